@@ -1,0 +1,1 @@
+// Keeps the target alive until it has a source of its own.

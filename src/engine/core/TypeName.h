@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <typeinfo>
+
+namespace Engine {
+
+/// A type's name as it is written, without namespaces or enclosing classes: "DeskFan".
+std::string TypeName(const std::type_info& type);
+
+}  // namespace Engine

@@ -80,6 +80,22 @@ bool IsWhiteSpace(char32_t character) {
     return SINGLES.find(character) != SINGLES.npos || (character >= 0x2000 && character <= 0x200A);
 }
 
+bool IsWordCharacter(char32_t character) {
+    const auto isWithin = [character](char32_t first, char32_t last) {
+        return character >= first && character <= last;
+    };
+    if (character < U'À') return isWithin('a', 'z') || isWithin('A', 'Z') || isWithin('0', '9') || character == '_';
+    // Beyond that, whatever lies outside the blocks of punctuation, symbols and pictures belongs to some script.
+    return character != U'×' && character != U'÷' && character != REPLACEMENT && !IsWhiteSpace(character) &&
+           !isWithin(0x2000, 0x2BFF) && !isWithin(0x3000, 0x303F) && !isWithin(0x1F000, 0x1FAFF);
+}
+
+std::string_view LeadingWord(std::string_view text) {
+    size_t end = 0;
+    for (size_t next = 0; next < text.size() && IsWordCharacter(Read(text, next));) end = next;
+    return text.substr(0, end);
+}
+
 std::string_view Trim(std::string_view text) {
     size_t begin = text.size();
     size_t end = 0;

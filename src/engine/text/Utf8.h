@@ -24,6 +24,11 @@ std::string_view Slice(std::string_view text, int first);
 bool IsWhiteSpace(char32_t character);
 std::string_view Trim(std::string_view text);
 
+/// A letter of any alphabet, a digit or an underscore.
+bool IsWordCharacter(char32_t character);
+/// The word characters that the text begins with.
+std::string_view LeadingWord(std::string_view text);
+
 /// Case is known for ASCII and Latin-1, which covers the shipped languages; other characters stay as they are.
 char32_t ToUpper(char32_t character);
 char32_t ToLower(char32_t character);

@@ -1,0 +1,20 @@
+#include "content/cook/ContentSteps.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+namespace Cook {
+
+Steps ContentSteps() {
+    Steps steps;
+    return steps;
+}
+
+int CookContent(const Folders& folders) {
+    const Report report = CookFolder(folders, ContentSteps());
+    for (const std::string& error : report.errors) fmt::print(stderr, "{}\n", error);
+    return report.errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace Cook

@@ -4,10 +4,15 @@
 
 #include <cstdlib>
 
+#include "content/cook/FontStep.h"
+#include "content/cook/art/ArtStep.h"
+
 namespace Cook {
 
 Steps ContentSteps() {
     Steps steps;
+    steps.push_back(std::make_unique<ArtStep>());
+    steps.push_back(std::make_unique<FontStep>());
     return steps;
 }
 

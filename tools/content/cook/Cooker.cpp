@@ -47,12 +47,6 @@ fs::path BlamedFile(const Job& job) {
     return job.inputs.empty() ? fs::path(job.name) : job.inputs.front();
 }
 
-Job CopyJob(const fs::path& file) {
-    return {.name = file.generic_string(), .inputs = {file}, .run = [file](Workspace& workspace) {
-                WriteFile(workspace.Output(file), ReadFile(workspace.Source(file)));
-            }};
-}
-
 /// One pass over the source folder.
 class Cooker {
 public:
@@ -76,7 +70,7 @@ private:
             if (firstClaimed != unclaimed.end()) PlanStep(*step, {firstClaimed, unclaimed.end()});
             unclaimed.erase(firstClaimed, unclaimed.end());
         }
-        for (const fs::path& file : unclaimed) Add(CopyJob(file), 0);
+        for (const fs::path& file : unclaimed) Add(CopyJob(file, file), 0);
     }
 
     void PlanStep(const Step& step, std::span<const fs::path> files) {

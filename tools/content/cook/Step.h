@@ -37,9 +37,9 @@ public:
                                   std::span<const std::filesystem::path> files) const = 0;
 };
 
+Job CopyJob(const std::filesystem::path& input, const std::filesystem::path& output);
+
 /// Whether the relative path `file` lies somewhere under the top-level `folder`.
-inline bool IsUnder(const std::filesystem::path& file, const std::string& folder) {
-    return file.generic_string().starts_with(folder + '/');
-}
+bool IsUnder(const std::filesystem::path& file, const std::string& folder);
 
 }  // namespace Cook

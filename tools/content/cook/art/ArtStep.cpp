@@ -1,0 +1,121 @@
+#include "content/cook/art/ArtStep.h"
+
+#include <fmt/format.h>
+#include <libxml/parser.h>
+
+#include <map>
+
+#include "content/cook/Files.h"
+#include "content/cook/Workspace.h"
+#include "content/cook/art/AtlasLayout.h"
+#include "content/cook/art/Drawing.h"
+#include "content/cook/art/SpriteCutter.h"
+
+namespace Cook {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* ART_FOLDER = "art";
+
+std::string CutFile(fs::path svgFile) {
+    return svgFile.replace_extension(".cut").generic_string();
+}
+
+void Cut(const fs::path& file, Workspace& workspace) {
+    if (file.parent_path() == ART_FOLDER) throw std::runtime_error("a drawing belongs in a folder under art/");
+    const Drawing drawing(ReadFile(workspace.Source(file)), file.generic_string());
+    const std::string name = file.lexically_relative(ART_FOLDER).replace_extension().generic_string();
+    CutSprites(drawing, name).Save(workspace.Intermediate(CutFile(file)));
+}
+
+std::string PageFile(std::size_t page) {
+    return fmt::format("atlas-{}.png", page);
+}
+
+/// The sprites of one folder, laid out on pages.
+class Atlas {
+public:
+    Atlas(const std::vector<std::string>& cutFiles, const Workspace& workspace) {
+        for (const std::string& file : cutFiles) {
+            CutDrawing drawing = CutDrawing::Load(workspace.NeededIntermediate(file));
+            origins[drawing.name] = drawing.origin;
+            std::ranges::move(drawing.sprites, std::back_inserter(sprites));
+        }
+        std::vector<TexelSize> sizes;
+        for (const CutSprite& sprite : sprites) sizes.push_back({sprite.bitmap.Width(), sprite.bitmap.Height()});
+        layout = AtlasLayout::Pack(sizes);
+    }
+
+    void Write(const fs::path& folder, Workspace& workspace) const {
+        for (int page = 0; page < std::ssize(layout.pages); ++page) {
+            DrawPage(page).SavePng(workspace.Output(folder / PageFile(page)));
+        }
+        WriteFile(workspace.Output(folder / "atlas.yaml"), Index());
+    }
+
+private:
+    Bitmap DrawPage(int page) const {
+        Bitmap bitmap(layout.pages[page].width, layout.pages[page].height);
+        for (std::size_t index = 0; index < sprites.size(); ++index) {
+            const AtlasLayout::Place& place = layout.places[index];
+            if (place.page == page)
+                bitmap.Paste(sprites[index].bitmap, place.texels.x, place.texels.y, AtlasLayout::PADDING);
+        }
+        return bitmap;
+    }
+
+    std::string Index() const {
+        std::string yaml = "pages:\n";
+        for (std::size_t page = 0; page < layout.pages.size(); ++page) {
+            const auto [width, height] = layout.pages[page];
+            yaml += fmt::format("  - {{file: {}, size: [{}, {}]}}\n", PageFile(page), width, height);
+        }
+        yaml += "origins:\n";
+        for (const auto& [name, origin] : origins)
+            yaml += fmt::format("  {:?}: [{:g}]\n", name, fmt::join(origin, ", "));
+        yaml += "sprites:\n";
+        for (std::size_t index = 0; index < sprites.size(); ++index)
+            yaml += IndexLine(sprites[index], layout.places[index]);
+        return yaml;
+    }
+
+    static std::string IndexLine(const CutSprite& sprite, const AtlasLayout::Place& place) {
+        const auto [x, y, width, height] = place.texels;
+        return fmt::format(
+            "  {:?}: {{page: {}, texels: [{}, {}, {}, {}], bounds: [{:g}], border: [{:g}], opaque: {}}}\n", sprite.name,
+            place.page, x, y, width, height, fmt::join(sprite.bounds, ", "), fmt::join(sprite.border, ", "),
+            sprite.bitmap.IsOpaque());
+    }
+
+    std::map<std::string, std::array<double, 2>> origins;
+    std::vector<CutSprite> sprites;
+    AtlasLayout layout;
+};
+
+Job AtlasJob(const fs::path& folder, const std::vector<std::string>& cutFiles) {
+    return {.name = (folder / "atlas.yaml").generic_string(),
+            .needs = cutFiles,
+            .run = [folder, cutFiles](Workspace& workspace) { Atlas(cutFiles, workspace).Write(folder, workspace); }};
+}
+
+}  // namespace
+
+bool ArtStep::Claims(const fs::path& file) const {
+    return IsUnder(file, ART_FOLDER) && file.extension() == ".svg";
+}
+
+std::vector<Job> ArtStep::Plan(const fs::path&, std::span<const fs::path> files) const {
+    xmlInitParser();  // libxml2 asks for this before several threads use it.
+    std::vector<Job> jobs;
+    std::map<fs::path, std::vector<std::string>> cutFilesByFolder;
+    for (const fs::path& file : files) {
+        jobs.push_back({.name = CutFile(file), .inputs = {file}, .run = std::bind_front(Cut, file)});
+        cutFilesByFolder[file.parent_path()].push_back(CutFile(file));
+    }
+    for (const auto& [folder, cutFiles] : cutFilesByFolder) jobs.push_back(AtlasJob(folder, cutFiles));
+    return jobs;
+}
+
+}  // namespace Cook

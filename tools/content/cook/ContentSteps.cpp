@@ -6,6 +6,7 @@
 
 #include "content/cook/FontStep.h"
 #include "content/cook/art/ArtStep.h"
+#include "content/cook/sound/SoundStep.h"
 
 namespace Cook {
 
@@ -13,6 +14,7 @@ Steps ContentSteps() {
     Steps steps;
     steps.push_back(std::make_unique<ArtStep>());
     steps.push_back(std::make_unique<FontStep>());
+    steps.push_back(std::make_unique<SoundStep>());
     return steps;
 }
 

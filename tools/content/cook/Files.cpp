@@ -7,16 +7,6 @@ namespace Cook {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& file) {
-    std::error_code error;
-    const auto size = fs::file_size(file, error);
-    std::string bytes(error ? 0 : size, '\0');
-    if (error || !std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) {
-        throw std::runtime_error("cannot read " + file.string());
-    }
-    return bytes;
-}
-
 void WriteFile(const fs::path& file, std::string_view bytes) {
     if (!std::ofstream(file, std::ios::binary).write(bytes.data(), std::ssize(bytes)).flush()) {
         throw std::runtime_error("cannot write " + file.string());

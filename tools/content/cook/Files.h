@@ -5,10 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/Files.h"
+
 namespace Cook {
 
-/// Both throw when they fail.
-std::string ReadFile(const std::filesystem::path& file);
+using Engine::ReadFile;
+
+/// Throws when it fails. It does not wait for the disk: what is cooked can be cooked again.
 void WriteFile(const std::filesystem::path& file, std::string_view bytes);
 
 /// Every file under `folder`, relative to it and sorted, but for hidden files and editors' backups.

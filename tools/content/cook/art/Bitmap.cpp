@@ -90,12 +90,15 @@ void Bitmap::Paste(const Bitmap& source, int x, int y, int extrusion) {
     }
 }
 
-CairoContext Bitmap::Canvas() {
+CairoSurface Bitmap::Surface() {
+    auto* bytes = reinterpret_cast<unsigned char*>(Data());
     const int stride = width * static_cast<int>(sizeof(std::uint32_t));
-    const CairoSurface surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(Data()),
-                                                                   CAIRO_FORMAT_ARGB32, width, height, stride),
-                               cairo_surface_destroy);
-    return {cairo_create(surface.get()), cairo_destroy};
+    return {cairo_image_surface_create_for_data(bytes, CAIRO_FORMAT_ARGB32, width, height, stride),
+            cairo_surface_destroy};
+}
+
+CairoContext Bitmap::Canvas() {
+    return {cairo_create(Surface().get()), cairo_destroy};
 }
 
 }  // namespace Cook

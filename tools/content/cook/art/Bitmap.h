@@ -45,7 +45,8 @@ public:
     /// Copies `source` to (x, y), and repeats its edge texels `extrusion` times outwards.
     void Paste(const Bitmap& source, int x, int y, int extrusion);
 
-    /// For drawing on this bitmap, which must outlive the context.
+    /// For drawing from and on this bitmap, which must outlive them.
+    CairoSurface Surface();
     CairoContext Canvas();
 
     bool operator==(const Bitmap&) const = default;

@@ -1,0 +1,102 @@
+#include "engine/platform/Preferences.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Paths.h"
+
+namespace Engine {
+namespace {
+
+using Json = nlohmann::json;
+
+template <class T>
+bool Fits(const Json& number) {
+    const auto value = number.get<double>();
+    return value >= std::numeric_limits<T>::lowest() && value <= std::numeric_limits<T>::max();
+}
+
+Preferences::Value ToValue(const std::string& key, const Json& json) {
+    if (json.is_string()) return json.get<std::string>();
+    if (json.is_number_integer() && Fits<int>(json)) return json.get<int>();
+    if (json.is_number_float() && Fits<float>(json)) return json.get<float>();
+    throw std::runtime_error(fmt::format("'{}' has a value of the wrong kind", key));
+}
+
+}  // namespace
+
+Preferences::Preferences() : file(Paths::DataFolder() / "preferences.json") {
+    try {
+        if (std::filesystem::exists(file)) Load();
+    } catch (const std::exception& error) {
+        values.clear();
+        Log::Warning(fmt::format("{} is damaged, so the defaults apply: {}", file.string(), error.what()));
+    }
+}
+
+Preferences::~Preferences() {
+    Flush();
+}
+
+template <class T>
+T Preferences::Get(std::string_view key, T fallback) const {
+    const auto entry = values.find(key);
+    const T* value = entry == values.end() ? nullptr : std::get_if<T>(&entry->second);
+    return value ? *value : fallback;
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+    return Get(key, fallback);
+}
+
+float Preferences::GetReal(std::string_view key, float fallback) const {
+    return Get(key, fallback);
+}
+
+std::string Preferences::GetText(std::string_view key, std::string fallback) const {
+    return Get(key, std::move(fallback));
+}
+
+void Preferences::SetReal(const std::string& key, float value) {
+    if (!std::isfinite(value)) return Delete(key);
+    Set(key, value);
+}
+
+void Preferences::Delete(const std::string& key) {
+    if (values.erase(key) > 0) hasChanges = true;
+}
+
+void Preferences::DeleteAll() {
+    values.clear();
+    hasChanges = true;
+}
+
+void Preferences::Flush() {
+    if (!hasChanges) return;
+    Log::Guard(nullptr, [this] {
+        Json json = Json::object();
+        for (const auto& entry : values)
+            std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
+        WriteFileDurably(file, json.dump(2, ' ', false, Json::error_handler_t::replace) + '\n');
+        hasChanges = false;
+    });
+}
+
+void Preferences::Load() {
+    const Json json = Json::parse(ReadFile(file));
+    if (!json.is_object()) throw std::runtime_error("it holds no names and values");
+    for (const auto& [key, value] : json.items()) values[key] = ToValue(key, value);
+}
+
+void Preferences::Set(const std::string& key, Value value) {
+    const auto [entry, isNew] = values.try_emplace(key, value);
+    if (isNew || entry->second != value) hasChanges = true;
+    entry->second = std::move(value);
+}
+
+}  // namespace Engine

@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Preferences.h"
+#include "support/TemporaryFolder.h"
+
+namespace Engine {
+namespace {
+
+class PreferencesTest : public testing::Test {
+protected:
+    Preferences& Restart() {
+        application.reset();
+        logged.clear();
+        application.emplace(ApplicationOptions{.dataFolder = folder / "data"});
+        Log::OnEntry().Add([this](const LogEntry& entry) { logged.push_back(entry.level); });
+        return Service<Preferences>();
+    }
+
+    Testing::TemporaryFolder folder;
+    std::vector<LogLevel> logged;
+    std::optional<Application> application;
+};
+
+TEST_F(PreferencesTest, ValuesAndDeletionsOutlastTheRunWithoutAFlush) {
+    Preferences& first = Restart();
+    first.SetInt("day", -3);
+    first.SetReal("whole", 2);
+    first.SetReal("tenth", 0.1f);
+    first.SetReal("silence", -INFINITY);
+    first.SetText("SELECT LANGUAGE", "Espa\u00f1ol \"\n");
+
+    Preferences& second = Restart();
+    EXPECT_EQ(second.GetInt("day"), -3);
+    EXPECT_EQ(second.GetReal("whole"), 2);
+    EXPECT_EQ(second.GetReal("tenth"), 0.1f);
+    EXPECT_EQ(second.GetText("SELECT LANGUAGE"), "Espa\u00f1ol \"\n");
+    EXPECT_EQ(second.GetInt("whole", 7), 7);
+    EXPECT_FALSE(second.HasKey("silence"));
+    second.SetInt("day", 4);
+
+    EXPECT_EQ(Restart().GetInt("day"), 4);
+    Service<Preferences>().Delete("day");
+    EXPECT_FALSE(Restart().HasKey("day"));
+    Service<Preferences>().DeleteAll();
+    EXPECT_FALSE(Restart().HasKey("tenth"));
+    EXPECT_THAT(logged, testing::IsEmpty());
+}
+
+TEST_F(PreferencesTest, ADamagedFileGivesTheDefaultsAndOneWarning) {
+    const std::string damaged[] = {"",
+                                   R"({"a": 1, "b)",
+                                   "\xff\x01",
+                                   "[1]",
+                                   R"({"a": 1, "b": null})",
+                                   R"({"a": 1, "b": 99999999999})",
+                                   R"({"a": 1, "b": 1e300})",
+                                   std::string(100'000, '[')};
+    for (const std::string& text : damaged) {
+        SCOPED_TRACE(text.substr(0, 40));
+        folder.Write("data/preferences.json", text);
+        EXPECT_EQ(Restart().GetInt("a", 5), 5);
+        EXPECT_THAT(logged, testing::ElementsAre(LogLevel::Warning));
+    }
+}
+
+TEST_F(PreferencesTest, AFailedFlushIsLoggedAndTriedAgain) {
+    folder.Write("data", "a file where the folder should be");
+    Restart().SetInt("a", 1);
+    Service<Preferences>().Flush();
+    EXPECT_THAT(logged, testing::ElementsAre(LogLevel::Error));
+
+    std::filesystem::remove(folder / "data");
+    EXPECT_EQ(Restart().GetInt("a"), 1);
+}
+
+}  // namespace
+}  // namespace Engine

@@ -7,6 +7,7 @@
 #include "content/cook/FontStep.h"
 #include "content/cook/art/ArtStep.h"
 #include "content/cook/sound/SoundStep.h"
+#include "content/cook/video/VideoStep.h"
 
 namespace Cook {
 
@@ -15,6 +16,7 @@ Steps ContentSteps() {
     steps.push_back(std::make_unique<ArtStep>());
     steps.push_back(std::make_unique<FontStep>());
     steps.push_back(std::make_unique<SoundStep>());
+    steps.push_back(std::make_unique<VideoStep>());
     return steps;
 }
 

@@ -19,15 +19,15 @@ namespace {
 
 constexpr const char* ART_FOLDER = "art";
 
-std::string CutFile(fs::path svgFile) {
-    return svgFile.replace_extension(".cut").generic_string();
+std::string DrawingName(const fs::path& file) {
+    return file.lexically_relative(ART_FOLDER).replace_extension().generic_string();
 }
 
 void Cut(const fs::path& file, Workspace& workspace) {
     if (file.parent_path() == ART_FOLDER) throw std::runtime_error("a drawing belongs in a folder under art/");
     const Drawing drawing(ReadFile(workspace.Source(file)), file.generic_string());
-    const std::string name = file.lexically_relative(ART_FOLDER).replace_extension().generic_string();
-    CutSprites(drawing, name).Save(workspace.Intermediate(CutFile(file)));
+    const std::string name = DrawingName(file);
+    CutSprites(drawing, name).Save(workspace.Intermediate(ArtStep::CutFile(name)));
 }
 
 std::string PageFile(std::size_t page) {
@@ -102,6 +102,10 @@ Job AtlasJob(const fs::path& folder, const std::vector<std::string>& cutFiles) {
 
 }  // namespace
 
+std::string ArtStep::CutFile(const std::string& drawing) {
+    return fmt::format("{}/{}.cut", ART_FOLDER, drawing);
+}
+
 bool ArtStep::Claims(const fs::path& file) const {
     return IsUnder(file, ART_FOLDER) && file.extension() == ".svg";
 }
@@ -111,8 +115,9 @@ std::vector<Job> ArtStep::Plan(const fs::path&, std::span<const fs::path> files)
     std::vector<Job> jobs;
     std::map<fs::path, std::vector<std::string>> cutFilesByFolder;
     for (const fs::path& file : files) {
-        jobs.push_back({.name = CutFile(file), .inputs = {file}, .run = std::bind_front(Cut, file)});
-        cutFilesByFolder[file.parent_path()].push_back(CutFile(file));
+        const std::string cutFile = CutFile(DrawingName(file));
+        jobs.push_back({.name = cutFile, .inputs = {file}, .run = std::bind_front(Cut, file)});
+        cutFilesByFolder[file.parent_path()].push_back(cutFile);
     }
     for (const auto& [folder, cutFiles] : cutFilesByFolder) jobs.push_back(AtlasJob(folder, cutFiles));
     return jobs;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+
+struct Node;
+
+/// The cooked sprites of one art folder, and the pages that they are packed on.
+class Atlas {
+public:
+    /// Looks in the atlas of the sprite's folder, which is read on first use and kept for the run.
+    static const Sprite::Cut* FindCut(std::string_view spriteName);
+
+    /// Empty for a folder without art. Throws a `ContentError` for a damaged description.
+    explicit Atlas(std::string_view folder);
+
+private:
+    Sprite::Cut ReadCut(const Node& sprite, const Node& origins) const;
+
+    std::deque<Texture> pages;
+    std::map<std::string, Sprite::Cut, std::less<>> cuts;
+};
+
+}  // namespace Engine

@@ -1,0 +1,84 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Application.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture.h"
+#include "engine/render/ViewPainter.h"
+#include "engine/render/device/GraphicsDevice.h"
+
+namespace Engine {
+
+Renderer::Renderer() : painter(std::make_unique<ViewPainter>()) {
+    App().During(FramePhase::Draw).Add({this, &Renderer::DrawIfWatched});
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw() {
+    if (const auto& window = Service<Screen>().GetWindow()) {
+        DrawFrame(nullptr);
+        window->Present();
+    } else {
+        DrawFrame(&OffscreenTexture());
+        Device().Finish();
+    }
+}
+
+Bitmap Renderer::Capture() {
+    DrawFrame(&OffscreenTexture());
+    return Device().ReadBack();
+}
+
+void Renderer::DrawIfWatched() {
+    if (Service<Screen>().GetWindow()) Draw();
+}
+
+void Renderer::DrawFrame(const Texture* screenTexture) {
+    onBeforeDraw.Raise();
+    const Vec2 size = Service<Screen>().Size();
+    DrawTextureCameras();
+
+    screenTexture ? Device().TargetTexture(*screenTexture) : Device().TargetWindow(size);
+    Device().Clear(BLACK);
+    for (const Camera* camera : DrawList::Current().Cameras()) {
+        if (!camera->TargetTexture()) DrawCamera(*camera);
+    }
+    Device().Draw(painter->Paint(nullptr, size));
+    drawCalls = Device().TakeDrawCalls();
+}
+
+void Renderer::DrawTextureCameras() {
+    const std::vector<Camera*>& cameras = DrawList::Current().Cameras();
+    for (const Camera* camera : cameras) {
+        RenderTexture* target = camera->TargetTexture();
+        if (!target) continue;
+        Device().TargetTexture(target->GetTexture());
+        const bool isFirstOnTarget = *std::ranges::find(cameras, target, &Camera::TargetTexture) == camera;
+        if (isFirstOnTarget) Device().Clear(CLEAR);
+        DrawCamera(*camera);
+    }
+}
+
+void Renderer::DrawCamera(const Camera& camera) {
+    if (camera.Background()) Device().Clear(*camera.Background());
+    Device().Draw(painter->Paint(&camera, camera.PixelSize()));
+}
+
+GraphicsDevice& Renderer::Device() {
+    if (!device) {
+        const auto& window = Service<Screen>().GetWindow();
+        device = std::make_unique<GraphicsDevice>(window ? window : Window::OpenOffscreen());
+    }
+    return *device;
+}
+
+const Texture& Renderer::OffscreenTexture() {
+    const Int2 size = Service<Screen>().Size();
+    if (!offscreen || offscreen->Size() != size) offscreen = std::make_unique<Texture>(size);
+    return *offscreen;
+}
+
+}  // namespace Engine

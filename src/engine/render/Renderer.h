@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Event.h"
+#include "engine/render/Bitmap.h"
+
+namespace Engine {
+
+class Camera;
+class GraphicsDevice;
+class Texture;
+class ViewPainter;
+
+/// Draws the cameras and then the overlay canvases: `Service<Renderer>()`. While the screen has a window it does so
+/// every frame; without one it draws only when asked, and opens no graphics context before that.
+class Renderer : public Tracked {
+public:
+    Renderer();
+    ~Renderer() override;
+
+    /// Draws the scenes as they stand, to the window or else to a picture that nobody sees.
+    void Draw();
+    /// Draws the scenes as they stand and returns the screen's picture.
+    Bitmap Capture();
+    /// Of the last picture drawn.
+    int DrawCalls() const { return drawCalls; }
+
+    /// For work that only a picture needs, such as decoding a video frame.
+    Event<> onBeforeDraw;
+
+private:
+    void DrawIfWatched();
+    /// Draws to `screenTexture`, or with none to the window.
+    void DrawFrame(const Texture* screenTexture);
+    void DrawTextureCameras();
+    void DrawCamera(const Camera& camera);
+    GraphicsDevice& Device();
+    const Texture& OffscreenTexture();
+
+    std::unique_ptr<GraphicsDevice> device;
+    std::unique_ptr<ViewPainter> painter;
+    std::unique_ptr<Texture> offscreen;
+    int drawCalls = 0;
+};
+
+}  // namespace Engine

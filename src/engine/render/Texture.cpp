@@ -1,0 +1,72 @@
+#include "engine/render/Texture.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "engine/render/device/GpuTexture.h"
+
+namespace Engine {
+
+Texture::Texture(Int2 size, TextureFormat format) : size(size), format(format) {
+    if (size.x <= 0 || size.y <= 0) throw std::invalid_argument("a texture needs at least one texel");
+}
+
+Texture::Texture(Int2 size, std::filesystem::path file) : Texture(size) {
+    this->file = std::move(file);
+}
+
+Texture::Texture(const Bitmap& picture) : Texture(picture.Size()) {
+    const auto pixels = picture.Pixels();
+    Update({0, 0}, size, {reinterpret_cast<const std::uint8_t*>(pixels.data()), pixels.size_bytes()});
+}
+
+Texture::~Texture() = default;
+
+void Texture::Update(Int2 topLeft, Int2 extent, std::span<const std::uint8_t> rows) {
+    const Int2 end = topLeft + extent;
+    const std::size_t texelBytes = BytesPerTexel();
+    const std::size_t rowBytes = extent.x * texelBytes;
+    if (std::min({topLeft.x, topLeft.y, extent.x, extent.y}) < 0 || end.x > size.x || end.y > size.y ||
+        rows.size() != rowBytes * extent.y) {
+        throw std::out_of_range("a texture update does not fit its rectangle or its texture");
+    }
+
+    texels.resize(texelBytes * size.x * size.y);
+    for (int row = 0; row < extent.y; ++row) {
+        const std::size_t first = static_cast<std::size_t>(topLeft.y + row) * size.x + topLeft.x;
+        std::ranges::copy(rows.subspan(row * rowBytes, rowBytes), texels.begin() + first * texelBytes);
+    }
+    staleTop = staleTop < staleBottom ? std::min(staleTop, topLeft.y) : topLeft.y;
+    staleBottom = std::max(staleBottom, end.y);
+}
+
+void Texture::Clear() {
+    texels.clear();
+    resident.reset();
+    staleTop = staleBottom = 0;
+}
+
+float Texture::AlphaAt(Vec2 texel) const {
+    const std::size_t x = std::clamp(TruncateToInt(texel.x), 0, size.x - 1);
+    const std::size_t y = std::clamp(TruncateToInt(texel.y), 0, size.y - 1);
+    const std::size_t index = y * size.x + x;
+    if (file.empty()) return texels.empty() ? 0 : texels[(index + 1) * BytesPerTexel() - 1] / 255.0f;
+
+    if (fileAlpha.empty()) {
+        const Bitmap picture = Decode();
+        fileAlpha.resize(picture.Pixels().size());
+        std::ranges::transform(picture.Pixels(), fileAlpha.begin(), &Pixel::a);
+    }
+    return fileAlpha[index] / 255.0f;
+}
+
+Bitmap Texture::Decode() const {
+    Bitmap picture = Bitmap::Load(file);
+    if (picture.Size() != size) {
+        throw std::runtime_error(fmt::format("the picture {} is not {} x {}", file.string(), size.x, size.y));
+    }
+    return picture;
+}
+
+}  // namespace Engine

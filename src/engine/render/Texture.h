@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Bitmap.h"
+
+namespace Engine {
+
+class GpuTexture;
+
+enum class TextureFormat {
+    Rgba,     ///< Four bytes a texel, with straight alpha.
+    Coverage  ///< One byte a texel: white at that opacity.
+};
+
+/// Texels that quads are drawn with, addressed from the top left. Nothing is decoded or sent to the graphics device
+/// until it is drawn, so a texture can be made, measured and updated without one.
+class Texture {
+public:
+    /// Transparent until it is updated or drawn into.
+    explicit Texture(Int2 size, TextureFormat format = TextureFormat::Rgba);
+    /// A picture file of a known size.
+    Texture(Int2 size, std::filesystem::path file);
+    explicit Texture(const Bitmap& picture);
+    ~Texture();
+
+    Int2 Size() const { return size; }
+    TextureFormat Format() const { return format; }
+
+    /// Replaces a rectangle by tightly packed rows, top row first. Throws if they do not fit it or it the texture.
+    void Update(Int2 topLeft, Int2 extent, std::span<const std::uint8_t> rows);
+    /// Forgets all that it was updated with or that was drawn into it.
+    void Clear();
+
+    /// The opacity of the texel under a point. A file's alpha is decoded and kept on the first call.
+    float AlphaAt(Vec2 texel) const;
+
+private:
+    friend class GraphicsDevice;
+
+    int BytesPerTexel() const { return format == TextureFormat::Rgba ? 4 : 1; }
+    Bitmap Decode() const;
+
+    Int2 size;
+    TextureFormat format = TextureFormat::Rgba;
+    std::filesystem::path file;
+    std::vector<std::uint8_t> texels;  // Empty until the first update.
+
+    mutable std::vector<std::uint8_t> fileAlpha;
+    mutable std::unique_ptr<GpuTexture> resident;
+    mutable int staleTop = 0, staleBottom = 0;  // The rows that the device has yet to be sent.
+};
+
+}  // namespace Engine

@@ -1,0 +1,109 @@
+#include "engine/render/device/Batcher.h"
+
+#include "engine/render/Bounds.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+namespace {
+
+/// Pixels. Drawing without blending is faster, but only pays for a draw call of its own on a large quad.
+constexpr float SMALLEST_UNBLENDED_AREA = 512 * 512;
+
+Pixel Premultiplied(Color color, bool additive) {
+    const auto toByte = [](float value) { return static_cast<std::uint8_t>(value > 0 ? value * 255 + 0.5f : 0); };
+    const float alpha = Clamp01(color.a);
+    return {toByte(Clamp01(color.r) * alpha), toByte(Clamp01(color.g) * alpha), toByte(Clamp01(color.b) * alpha),
+            toByte(additive ? 0 : alpha)};
+}
+
+}  // namespace
+
+void Batcher::Reset() {
+    batches.used = shapes.used = 0;
+    stencils.clear();
+}
+
+void Batcher::BeginGraphic(const Brush& next) {
+    brush = next;
+    drawingShape = false;
+    run = nullptr;
+}
+
+int Batcher::BeginStencil(int parent) {
+    stencils.push_back({parent, shapes.used});
+    return static_cast<int>(stencils.size()) - 1;
+}
+
+void Batcher::BeginShape(const Affine& toPixels, const Rect& area) {
+    BeginGraphic({.toPixels = toPixels, .clip = {area}});
+    drawingShape = true;
+}
+
+void Batcher::Add(const Quad& quad) {
+    const Pixel color = Premultiplied(quad.color * brush.tint, brush.additive);
+    if (color == Pixel{}) return;
+
+    std::array<Vec2, 4> corners;
+    for (int i = 0; i < 4; ++i) corners[i] = brush.toPixels.Point(quad.corners[i]);
+    const Rect footprint = Intersection(Engine::BoundsOf(corners), brush.clip.area);
+    if (!HasArea(footprint)) return;
+
+    const bool opaque = color.a == 255 && (quad.opaque || !quad.texture);
+    const bool blended = !opaque || footprint.Size().x * footprint.Size().y < SMALLEST_UNBLENDED_AREA;
+    const Batch::State state{quad.texture, brush.fill, blended, brush.clip};
+    Batch& batch = drawingShape ? ShapeFor(state) : BatchFor(state, footprint);
+    NoteFootprint(batch, footprint);
+
+    const Vec2 textureSize = quad.texture ? Vec2(quad.texture->Size()) : Vec2(1);
+    for (int i = 0; i < 4; ++i) batch.vertices.push_back({corners[i], quad.texels[i] / textureSize, color});
+}
+
+std::span<const Batch> Batcher::ShapesOf(const Stencil& stencil) const {
+    return shapes.Used().subspan(stencil.firstShape, stencil.shapeCount);
+}
+
+Rect Batcher::BoundsOf(int stencil) const {
+    Rect bounds = NO_BOUNDS;
+    for (const Batch& shape : ShapesOf(stencils[stencil])) {
+        for (const Rect& footprint : shape.footprints) bounds = Union(bounds, footprint);
+    }
+    return bounds;
+}
+
+Batch& Batcher::BatchFor(const Batch::State& state, const Rect& footprint) {
+    for (std::size_t index = batches.used; index-- > 0;) {
+        Batch& batch = batches.all[index];
+        if (batch.state == state) return batch;
+        if (std::ranges::any_of(batch.footprints, [&](const Rect& drawn) { return Overlap(drawn, footprint); })) break;
+    }
+    run = nullptr;
+    return batches.Append(state);
+}
+
+Batch& Batcher::ShapeFor(const Batch::State& state) {
+    Stencil& stencil = stencils.back();
+    if (stencil.shapeCount > 0 && shapes.Used().back().state == state) return shapes.all[shapes.used - 1];
+    ++stencil.shapeCount;
+    run = nullptr;
+    return shapes.Append(state);
+}
+
+void Batcher::NoteFootprint(Batch& batch, const Rect& footprint) {
+    if (run == &batch) {
+        batch.footprints.back() = Union(batch.footprints.back(), footprint);
+    } else {
+        batch.footprints.push_back(footprint);
+        run = &batch;
+    }
+}
+
+Batch& Batcher::BatchPool::Append(const Batch::State& state) {
+    if (used == all.size()) all.emplace_back();
+    Batch& batch = all[used++];
+    batch.state = state;
+    batch.vertices.clear();
+    batch.footprints.clear();
+    return batch;
+}
+
+}  // namespace Engine

@@ -1,0 +1,80 @@
+#include "engine/render/device/GpuTexture.h"
+
+#include <GLES3/gl3.h>
+
+#include <vector>
+
+#include "engine/platform/Window.h"
+
+namespace Engine {
+namespace {
+
+void Premultiply(std::span<std::uint8_t> rgba) {
+    for (std::uint8_t *texel = rgba.data(), *end = texel + rgba.size(); texel != end; texel += 4) {
+        if (texel[3] == 255) continue;
+        for (int channel = 0; channel < 3; ++channel) texel[channel] = (texel[channel] * texel[3] + 127) / 255;
+    }
+}
+
+}  // namespace
+
+GpuTexture::GpuTexture(std::shared_ptr<Window> context, Int2 size, TextureFormat format)
+    : context(std::move(context)), size(size), format(format) {
+    glGenTextures(1, &name);
+    BindAsSource();
+    glTexStorage2D(GL_TEXTURE_2D, 1, format == TextureFormat::Rgba ? GL_RGBA8 : GL_R8, size.x, size.y);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+        glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+    }
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+    }
+    if (format == TextureFormat::Coverage) {
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
+    }
+    Send(0, std::vector<std::uint8_t>(RowBytes() * size.y));
+}
+
+GpuTexture::~GpuTexture() {
+    context->MakeCurrent();
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &stencil);
+    glDeleteTextures(1, &name);
+}
+
+void GpuTexture::Upload(int top, std::span<const std::uint8_t> rows) {
+    BindAsSource();
+    if (format == TextureFormat::Coverage) return Send(top, rows);
+    std::vector<std::uint8_t> premultiplied(rows.begin(), rows.end());
+    Premultiply(premultiplied);
+    Send(top, premultiplied);
+}
+
+void GpuTexture::BindAsSource() const {
+    glBindTexture(GL_TEXTURE_2D, name);
+}
+
+void GpuTexture::BindAsTarget() {
+    if (framebuffer) return glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glGenRenderbuffers(1, &stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, size.x, size.y);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
+}
+
+void GpuTexture::Send(int top, std::span<const std::uint8_t> rows) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, size.x, static_cast<GLsizei>(rows.size() / RowBytes()),
+                    format == TextureFormat::Rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, rows.data());
+}
+
+std::size_t GpuTexture::RowBytes() const {
+    return static_cast<std::size_t>(size.x) * (format == TextureFormat::Rgba ? 4 : 1);
+}
+
+}  // namespace Engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include "engine/render/Texture.h"
+
+namespace Engine {
+
+class Window;
+
+/// A texture's copy on the graphics device, with premultiplied alpha. It keeps its context alive, so textures and the
+/// renderer may end in any order.
+class GpuTexture {
+public:
+    /// Starts transparent.
+    GpuTexture(std::shared_ptr<Window> context, Int2 size, TextureFormat format);
+    GpuTexture(const GpuTexture&) = delete;
+    GpuTexture& operator=(const GpuTexture&) = delete;
+    ~GpuTexture();
+
+    /// Replaces whole rows, from `top` down, by texels with straight alpha.
+    void Upload(int top, std::span<const std::uint8_t> rows);
+    void BindAsSource() const;
+    void BindAsTarget();
+
+private:
+    void Send(int top, std::span<const std::uint8_t> rows);
+    std::size_t RowBytes() const;
+
+    std::shared_ptr<Window> context;
+    Int2 size;
+    TextureFormat format;
+    unsigned name = 0;
+    unsigned framebuffer = 0, stencil = 0;  // Made when it is first drawn into.
+};
+
+}  // namespace Engine

@@ -1,0 +1,166 @@
+#include "engine/render/device/GraphicsDevice.h"
+
+#include <GLES3/gl3.h>
+
+#include <bit>
+#include <utility>
+
+#include "engine/platform/Window.h"
+#include "engine/render/device/GpuTexture.h"
+
+namespace Engine {
+namespace {
+
+void DescribeAttribute(Shader::Attribute attribute, int count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+}
+
+void Switch(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+}
+
+}  // namespace
+
+GraphicsDevice::GraphicsDevice(std::shared_ptr<Window> context) : context(std::move(context)) {
+    this->context->MakeCurrent();
+    for (const GLenum kind : {GL_ARRAY_BUFFER, GL_ELEMENT_ARRAY_BUFFER}) {
+        GLuint buffer = 0;
+        glGenBuffers(1, &buffer);
+        glBindBuffer(kind, buffer);
+    }
+    DescribeAttribute(Shader::POSITION, 2, GL_FLOAT, offsetof(Vertex, position));
+    DescribeAttribute(Shader::UV, 2, GL_FLOAT, offsetof(Vertex, uv));
+    DescribeAttribute(Shader::COLOR, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+}
+
+void GraphicsDevice::TargetWindow(Int2 size) {
+    context->MakeCurrent();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    target = nullptr;
+    SetViewport(size);
+}
+
+void GraphicsDevice::TargetTexture(const Texture& texture) {
+    context->MakeCurrent();
+    Resident(texture).BindAsTarget();
+    target = &texture;
+    SetViewport(texture.Size());
+}
+
+void GraphicsDevice::Clear(Color color) {
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GraphicsDevice::Draw(const Batcher& batcher) {
+    writtenStencil = NO_STENCIL;
+    for (const Batch& batch : batcher.Batches()) {
+        if (target && batch.state.texture == target) continue;  // Reading what is being written is undefined.
+        UseStencil(batcher, batch.state.clip.stencil);
+        DrawBatch(batch, false);
+    }
+}
+
+void GraphicsDevice::Finish() {
+    glFinish();
+}
+
+Bitmap GraphicsDevice::ReadBack() {
+    Bitmap picture(targetSize);
+    glReadPixels(0, 0, targetSize.x, targetSize.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
+    return picture;
+}
+
+int GraphicsDevice::TakeDrawCalls() {
+    return std::exchange(drawCalls, 0);
+}
+
+GpuTexture& GraphicsDevice::Resident(const Texture& texture) {
+    if (!texture.resident) {
+        // Stored before the file is read, so that a damaged one is reported once and then drawn as nothing.
+        texture.resident = std::make_unique<GpuTexture>(context, texture.size, texture.format);
+        if (!texture.file.empty()) {
+            const Bitmap picture = texture.Decode();
+            const auto pixels = picture.Pixels();
+            texture.resident->Upload(0, {reinterpret_cast<const std::uint8_t*>(pixels.data()), pixels.size_bytes()});
+        }
+    }
+    if (texture.staleTop < texture.staleBottom) {
+        const std::size_t rowBytes = static_cast<std::size_t>(texture.size.x) * texture.BytesPerTexel();
+        const std::size_t rowCount = texture.staleBottom - texture.staleTop;
+        texture.resident->Upload(texture.staleTop,
+                                 std::span(texture.texels).subspan(texture.staleTop * rowBytes, rowCount * rowBytes));
+        texture.staleTop = texture.staleBottom = 0;
+    }
+    return *texture.resident;
+}
+
+void GraphicsDevice::SetViewport(Int2 size) {
+    targetSize = size;
+    glViewport(0, 0, size.x, size.y);
+}
+
+void GraphicsDevice::SetScissor(const Rect& area) {
+    const Int2 low = glm::round(area.min), high = glm::round(area.max);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(low.x, target ? targetSize.y - high.y : low.y, high.x - low.x, high.y - low.y);
+}
+
+void GraphicsDevice::ReserveIndices(std::size_t quads) {
+    if (quads <= indexedQuads) return;
+    indexedQuads = std::bit_ceil(quads);
+    std::vector<GLuint> indices;
+    for (GLuint first = 0; first < indexedQuads * 4; first += 4) {
+        indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
+}
+
+void GraphicsDevice::UseStencil(const Batcher& batcher, int stencil) {
+    Switch(GL_STENCIL_TEST, stencil != NO_STENCIL);
+    if (stencil == NO_STENCIL || stencil == writtenStencil) return;
+
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    glStencilFunc(GL_EQUAL, WriteStencil(batcher, stencil), 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    writtenStencil = stencil;
+}
+
+int GraphicsDevice::WriteStencil(const Batcher& batcher, int stencil) {
+    if (stencil == NO_STENCIL) return 0;
+    const Stencil& record = batcher.StencilAt(stencil);
+    const int insideParent = WriteStencil(batcher, record.parent);
+    glStencilFunc(GL_EQUAL, insideParent, 0xFF);
+    for (const Batch& shape : batcher.ShapesOf(record)) DrawBatch(shape, true);
+    return insideParent + 1;
+}
+
+void GraphicsDevice::DrawBatch(const Batch& batch, bool cutOut) {
+    const Batch::State& state = batch.state;
+    if (state.texture) Resident(*state.texture).BindAsSource();
+    SetScissor(state.clip.area);
+    Switch(GL_BLEND, state.blended);
+
+    const ShaderFeatures features{state.texture != nullptr, state.fill.a > 0, cutOut};
+    std::optional<Shader>& shader = shaders[features.Index()];
+    if (!shader) shader.emplace(features);
+    // OpenGL's first row is the bottom one. Textures are drawn into upside down, so that theirs is the top one.
+    const float up = target ? -1 : 1;
+    shader->Use({{2.0f / targetSize.x, 0}, {0, up * 2 / targetSize.y}, {-1, -up}}, state.fill);
+
+    const std::size_t quads = batch.vertices.size() / 4;
+    ReserveIndices(quads);
+    glBufferData(GL_ARRAY_BUFFER, std::span(batch.vertices).size_bytes(), batch.vertices.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
+    ++drawCalls;
+}
+
+}  // namespace Engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "engine/render/device/Batcher.h"
+#include "engine/render/device/Shader.h"
+
+namespace Engine {
+
+class GpuTexture;
+class Window;
+
+/// Turns batches into OpenGL calls. Its buffers and programs end with the context.
+class GraphicsDevice {
+public:
+    explicit GraphicsDevice(std::shared_ptr<Window> context);
+
+    void TargetWindow(Int2 size);
+    void TargetTexture(const Texture& texture);
+
+    void Clear(Color color);
+    void Draw(const Batcher& batcher);
+    /// Returns when all that was asked for has been drawn.
+    void Finish();
+    /// The pixels of the targeted texture.
+    Bitmap ReadBack();
+
+    /// The number of draw calls since this was last asked.
+    int TakeDrawCalls();
+
+private:
+    GpuTexture& Resident(const Texture& texture);
+    void SetViewport(Int2 size);
+    void SetScissor(const Rect& area);
+    void ReserveIndices(std::size_t quads);
+
+    void UseStencil(const Batcher& batcher, int stencil);
+    /// Returns the value that marks the stencil's inside.
+    int WriteStencil(const Batcher& batcher, int stencil);
+    void DrawBatch(const Batch& batch, bool cutOut);
+
+    std::shared_ptr<Window> context;
+    std::array<std::optional<Shader>, ShaderFeatures::COMBINATIONS> shaders;
+    std::size_t indexedQuads = 0;
+
+    const Texture* target = nullptr;  // None is the window.
+    Int2 targetSize;
+    int writtenStencil = NO_STENCIL;
+    int drawCalls = 0;
+};
+
+}  // namespace Engine

@@ -4,6 +4,11 @@
 
 #include "content/cook/ContentSteps.h"
 
+/// Fontconfig, which a drawing with text loads, never frees its settings. That must not fail a sanitized build.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}
+
 int main(int argc, char** argv) {
     if (argc != 4) {
         fmt::print(stderr, "usage: cook-step SOURCE OUT CACHE\n");

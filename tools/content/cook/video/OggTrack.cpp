@@ -15,8 +15,10 @@ OggTrack OggTrack::FromVorbis(std::string_view bytes, int sampleRate) {
     OggTrack track;
     ogg_int64_t samples = 0;
     for (ogg_page page; ogg_sync_pageout(&reader, &page) == 1;) {
+        // A page is needed when its first sample is. Were a track's only page put after a picture, it would not play.
+        const ogg_int64_t firstSample = samples + 1;
         samples = std::max(samples, ogg_page_granulepos(&page));  // A page on which no packet ends says -1.
-        track.Add(page, static_cast<double>(samples) / sampleRate);
+        track.Add(page, static_cast<double>(std::min(firstSample, samples)) / sampleRate);
     }
     return track;
 }

@@ -72,6 +72,10 @@ void Bitmap::SaveJpeg(const std::filesystem::path& file, int quality) const {
     if (!view || IMG_SaveJPG(view.get(), file.c_str(), quality) != 0) Fail("write", file);
 }
 
+std::span<const std::uint8_t> Bitmap::Bytes() const {
+    return {reinterpret_cast<const std::uint8_t*>(pixels.data()), pixels.size() * sizeof(Pixel)};
+}
+
 Bitmap Bitmap::Resized(Int2 newSize) const {
     Bitmap resized(newSize);
     if (pixels.empty()) return resized;

@@ -35,6 +35,7 @@ public:
     Pixel& At(int x, int y) { return pixels[IndexOf(x, y)]; }
     std::span<const Pixel> Pixels() const { return pixels; }
     std::span<Pixel> Pixels() { return pixels; }
+    std::span<const std::uint8_t> Bytes() const;
 
     /// A copy of another size, filtered bilinearly.
     Bitmap Resized(Int2 newSize) const;

@@ -5,8 +5,8 @@
 #include "engine/core/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/reflect/Type.h"
-#include "engine/render/DrawList.h"
 #include "engine/render/Layers.h"
+#include "engine/render/frame/DrawList.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {

@@ -5,7 +5,7 @@
 #include "engine/reflect/Type.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CanvasScaler.h"
-#include "engine/render/DrawList.h"
+#include "engine/render/frame/DrawList.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {

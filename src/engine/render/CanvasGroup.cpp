@@ -2,7 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/reflect/Type.h"
-#include "engine/render/DrawList.h"
+#include "engine/render/frame/DrawList.h"
 
 namespace Engine {
 namespace {

@@ -1,8 +1,8 @@
 #include "engine/render/Mask.h"
 
 #include "engine/reflect/Type.h"
-#include "engine/render/DrawList.h"
 #include "engine/render/Graphic.h"
+#include "engine/render/frame/DrawList.h"
 
 namespace Engine {
 

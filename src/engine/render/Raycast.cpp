@@ -7,9 +7,9 @@
 #include "engine/render/Bounds.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
-#include "engine/render/DrawList.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/Mask.h"
+#include "engine/render/frame/DrawList.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 

@@ -6,8 +6,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
-#include "engine/render/ViewPainter.h"
 #include "engine/render/device/GraphicsDevice.h"
+#include "engine/render/frame/ViewPainter.h"
 
 namespace Engine {
 

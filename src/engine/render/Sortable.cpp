@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/reflect/Type.h"
-#include "engine/render/DrawList.h"
 #include "engine/render/Layers.h"
+#include "engine/render/frame/DrawList.h"
 
 namespace Engine {
 

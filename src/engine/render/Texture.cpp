@@ -17,8 +17,7 @@ Texture::Texture(Int2 size, std::filesystem::path file) : Texture(size) {
 }
 
 Texture::Texture(const Bitmap& picture) : Texture(picture.Size()) {
-    const auto pixels = picture.Pixels();
-    Update({0, 0}, size, {reinterpret_cast<const std::uint8_t*>(pixels.data()), pixels.size_bytes()});
+    Update({0, 0}, size, picture.Bytes());
 }
 
 Texture::~Texture() = default;
@@ -39,12 +38,6 @@ void Texture::Update(Int2 topLeft, Int2 extent, std::span<const std::uint8_t> ro
     }
     staleTop = staleTop < staleBottom ? std::min(staleTop, topLeft.y) : topLeft.y;
     staleBottom = std::max(staleBottom, end.y);
-}
-
-void Texture::Clear() {
-    texels.clear();
-    resident.reset();
-    staleTop = staleBottom = 0;
 }
 
 float Texture::AlphaAt(Vec2 texel) const {

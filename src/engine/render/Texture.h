@@ -34,8 +34,6 @@ public:
 
     /// Replaces a rectangle by tightly packed rows, top row first. Throws if they do not fit it or it the texture.
     void Update(Int2 topLeft, Int2 extent, std::span<const std::uint8_t> rows);
-    /// Forgets all that it was updated with or that was drawn into it.
-    void Clear();
 
     /// The opacity of the texel under a point. A file's alpha is decoded and kept on the first call.
     float AlphaAt(Vec2 texel) const;

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <utility>
 #include <vector>
 
 #include "engine/platform/Window.h"
@@ -22,10 +23,10 @@ GpuTexture::GpuTexture(std::shared_ptr<Window> context, Int2 size, TextureFormat
     : context(std::move(context)), size(size), format(format) {
     glGenTextures(1, &name);
     BindAsSource();
-    glTexStorage2D(GL_TEXTURE_2D, 1, format == TextureFormat::Rgba ? GL_RGBA8 : GL_R8, size.x, size.y);
-    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
-        glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
-    }
+    const bool isRgba = format == TextureFormat::Rgba;
+    glTexImage2D(GL_TEXTURE_2D, 0, isRgba ? GL_RGBA8 : GL_R8, size.x, size.y, 0, isRgba ? GL_RGBA : GL_RED,
+                 GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);  // At a smaller size an atlas's sprites would bleed.
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
     }
@@ -52,8 +53,10 @@ void GpuTexture::Upload(int top, std::span<const std::uint8_t> rows) {
     Send(top, premultiplied);
 }
 
-void GpuTexture::BindAsSource() const {
+void GpuTexture::BindAsSource(bool shrunk) {
     glBindTexture(GL_TEXTURE_2D, name);
+    if (shrunk && !std::exchange(hasHalfSize, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrunk ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
 void GpuTexture::BindAsTarget() {

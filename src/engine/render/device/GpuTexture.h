@@ -22,7 +22,8 @@ public:
 
     /// Replaces whole rows, from `top` down, by texels with straight alpha.
     void Upload(int top, std::span<const std::uint8_t> rows);
-    void BindAsSource() const;
+    /// Filtering alone skips texels below half size, so `shrunk` adds a half-size copy, made on first use.
+    void BindAsSource(bool shrunk = false);
     void BindAsTarget();
 
 private:
@@ -33,6 +34,7 @@ private:
     Int2 size;
     TextureFormat format;
     unsigned name = 0;
+    bool hasHalfSize = false;
     unsigned framebuffer = 0, stencil = 0;  // Made when it is first drawn into.
 };
 

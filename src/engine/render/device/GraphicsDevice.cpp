@@ -5,6 +5,7 @@
 #include <bit>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Window.h"
 #include "engine/render/device/GpuTexture.h"
 
@@ -81,13 +82,9 @@ int GraphicsDevice::TakeDrawCalls() {
 
 GpuTexture& GraphicsDevice::Resident(const Texture& texture) {
     if (!texture.resident) {
-        // Stored before the file is read, so that a damaged one is reported once and then drawn as nothing.
         texture.resident = std::make_unique<GpuTexture>(context, texture.size, texture.format);
-        if (!texture.file.empty()) {
-            const Bitmap picture = texture.Decode();
-            const auto pixels = picture.Pixels();
-            texture.resident->Upload(0, {reinterpret_cast<const std::uint8_t*>(pixels.data()), pixels.size_bytes()});
-        }
+        // A damaged file is reported once and then drawn as nothing.
+        if (!texture.file.empty()) Log::Guard(nullptr, [&] { texture.resident->Upload(0, texture.Decode().Bytes()); });
     }
     if (texture.staleTop < texture.staleBottom) {
         const std::size_t rowBytes = static_cast<std::size_t>(texture.size.x) * texture.BytesPerTexel();
@@ -145,7 +142,8 @@ int GraphicsDevice::WriteStencil(const Batcher& batcher, int stencil) {
 
 void GraphicsDevice::DrawBatch(const Batch& batch, bool cutOut) {
     const Batch::State& state = batch.state;
-    if (state.texture) Resident(*state.texture).BindAsSource();
+    // Only a file never changes, so only its half-size copy stays true.
+    if (state.texture) Resident(*state.texture).BindAsSource(batch.shrinks && !state.texture->file.empty());
     SetScissor(state.clip.area);
     Switch(GL_BLEND, state.blended);
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <optional>
 
-#include "engine/render/device/Batcher.h"
 #include "engine/render/device/Shader.h"
+#include "engine/render/frame/Batcher.h"
 
 namespace Engine {
 

@@ -33,7 +33,7 @@ out vec4 result;
 void main() {
     result = color;
 #if TEXTURED
-    result *= texture(source, uv);
+    result *= texture(source, uv, -0.5);  // The bias keeps the full-size texels down to half size.
 #endif
 #if FILLED
     result.rgb = mix(result.rgb, fill.rgb * result.a, fill.a);

@@ -1,4 +1,4 @@
-#include "engine/render/DrawList.h"
+#include "engine/render/frame/DrawList.h"
 
 #include "engine/core/Application.h"
 #include "engine/render/Camera.h"

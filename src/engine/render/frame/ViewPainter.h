@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/DrawList.h"
-#include "engine/render/device/Batcher.h"
+#include "engine/render/frame/Batcher.h"
+#include "engine/render/frame/DrawList.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/ViewPainter.h"
+#include "engine/render/frame/ViewPainter.h"
 
 #include "engine/render/Bounds.h"
 #include "engine/render/Camera.h"

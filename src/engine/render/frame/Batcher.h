@@ -47,6 +47,7 @@ struct Batch {
     State state;
     std::vector<Vertex> vertices;  // Four to a quad.
     std::vector<Rect> footprints;  // One for each run of quads that a graphic added.
+    bool shrinks = false;          // Some quad is drawn at less than half its texels' size.
 };
 
 /// The union of some shapes, cut down to another stencil.

@@ -1,4 +1,4 @@
-#include "engine/render/device/Batcher.h"
+#include "engine/render/frame/Batcher.h"
 
 #include "engine/render/Bounds.h"
 #include "engine/render/Texture.h"
@@ -53,6 +53,7 @@ void Batcher::Add(const Quad& quad) {
     const Batch::State state{quad.texture, brush.fill, blended, brush.clip};
     Batch& batch = drawingShape ? ShapeFor(state) : BatchFor(state, footprint);
     NoteFootprint(batch, footprint);
+    batch.shrinks |= glm::distance(corners[0], corners[2]) * 2 < glm::distance(quad.texels[0], quad.texels[2]);
 
     const Vec2 textureSize = quad.texture ? Vec2(quad.texture->Size()) : Vec2(1);
     for (int i = 0; i < 4; ++i) batch.vertices.push_back({corners[i], quad.texels[i] / textureSize, color});
@@ -103,6 +104,7 @@ Batch& Batcher::BatchPool::Append(const Batch::State& state) {
     batch.state = state;
     batch.vertices.clear();
     batch.footprints.clear();
+    batch.shrinks = false;
     return batch;
 }
 

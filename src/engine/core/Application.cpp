@@ -54,6 +54,10 @@ std::chrono::local_seconds Application::Now() const {
     return std::chrono::local_seconds(seconds(now + local.tm_gmtoff));
 }
 
+std::chrono::local_seconds Application::UniversalNow() const {
+    return options.wallClock ? Now() : std::chrono::local_seconds(std::chrono::seconds(std::time(nullptr)));
+}
+
 size_t Application::NewServiceSlot() {
     static size_t slotCount = 0;
     return slotCount++;

@@ -71,6 +71,8 @@ public:
 
     /// Local time on the wall clock.
     std::chrono::local_seconds Now() const;
+    /// What a clock on the prime meridian shows. A fixed wall clock stands there.
+    std::chrono::local_seconds UniversalNow() const;
 
     /// Raised first when the run ends, for the scenes to go while everything else still works.
     Event<> onCloseScenes;

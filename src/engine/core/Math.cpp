@@ -1,5 +1,7 @@
 #include "engine/core/Math.h"
 
+#include <fmt/format.h>
+
 #include <limits>
 
 namespace Engine {
@@ -17,6 +19,11 @@ Affine Affine::Inverse() const {
     Affine inverse{Vec2{y.y, -x.y} / determinant, Vec2{-y.x, x.x} / determinant};
     inverse.origin = -inverse.Vector(origin);
     return inverse;
+}
+
+std::string ToHex(Color color) {
+    const auto step = [](float channel) { return RoundToInt(Clamp01(channel) * 255); };
+    return fmt::format("{:02X}{:02X}{:02X}{:02X}", step(color.r), step(color.g), step(color.b), step(color.a));
 }
 
 float WrapDegrees(float degrees) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace Engine {
 
@@ -24,6 +25,9 @@ struct Color {
 inline constexpr Color WHITE{1, 1, 1, 1};
 inline constexpr Color BLACK{0, 0, 0, 1};
 inline constexpr Color CLEAR{0, 0, 0, 0};
+
+/// "RRGGBBAA", each channel rounded to the nearest step.
+std::string ToHex(Color color);
 
 /// An axis-aligned rectangle from its bottom-left to its top-right corner.
 struct Rect {

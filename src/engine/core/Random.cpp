@@ -21,6 +21,12 @@ int RandomGenerator::Range(int from, int to) {
     return static_cast<int>(span > 0 ? from + offset : from - offset);
 }
 
+int RandomGenerator::RangeInclusive(int from, int to) {
+    const std::int64_t lowest = std::min(from, to);
+    const auto count = static_cast<std::uint64_t>(std::max(from, to) - lowest + 1);
+    return static_cast<int>(lowest + static_cast<std::int64_t>(Next() % count));
+}
+
 float RandomGenerator::Range(float from, float to) {
     return std::clamp(Lerp(from, to, Value()), std::min(from, to), std::max(from, to));
 }

@@ -16,6 +16,8 @@ public:
     /// From `from` up to but never `to`, in either order. Equal bounds give that number.
     int Range(int from, int to);
     /// Between the bounds, in either order. Both can be drawn.
+    int RangeInclusive(int from, int to);
+    /// Between the bounds, in either order. Both can be drawn.
     float Range(float from, float to);
     /// From 0 to 1, both included.
     float Value();

@@ -98,6 +98,11 @@ void Reader::RunRules(const TypeInfo& type, void* record, const Node& node) {
     });
 }
 
+const Node* Reader::ExactItems(const Node& node, size_t count) {
+    if (!node.IsList() || node.children.size() != count) node.Fail(fmt::format("expected a list of {} values", count));
+    return node.children.data();
+}
+
 void Reader::Report(const ContentError& error) const {
     if (mode == Mode::Stored) throw error;
     Log::Error(error.what());

@@ -47,6 +47,12 @@ public:
     void Read(V& value, const Node& node) {
         Codec<V>::Read(value, node, *this);
     }
+    /// Reads a list of exactly so many items, one into each value. For short forms such as "[lower, upper]".
+    template <class... V>
+    void ReadItems(const Node& node, V&... values) {
+        const Node* item = ExactItems(node, sizeof...(V));
+        (Read(values, *item++), ...);
+    }
     void ReadRecord(const TypeInfo& type, void* record, const Node& node);
     /// Runs the rules of a loaded asset or component and of every record in it. All it refers to must be loaded.
     void CheckRecord(Tracked& instance, const Node& node);
@@ -78,6 +84,7 @@ public:
     static Tracked* FindOn(Object& object, Filter isWanted);
 
 private:
+    static const Node* ExactItems(const Node& node, size_t count);
     void Report(const ContentError& error) const;
     void ReadFields(const TypeInfo& type, void* record, const Node& node);
     void ReadField(const TypeInfo& type, void* record, const Node& entry);

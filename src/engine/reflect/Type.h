@@ -101,6 +101,16 @@ public:
         return *this;
     }
 
+    /// A short form that is just the value of one field.
+    template <class V>
+    Type& ShortForm(V T::*member) {
+        info.shortForm = ErasedPointer(member);
+        info.readShortForm = [](void* record, const Node& node, Reader& reader, const ErasedPointer& erased) {
+            reader.Read(static_cast<T*>(record)->*erased.As<V T::*>(), node);
+        };
+        return *this;
+    }
+
     /// For an asset that is a cooked file and not YAML. `load` returns none for an unknown name.
     Type& LoadedBy(std::unique_ptr<Asset> (*load)(const std::string& name)) {
         info.load = load;

@@ -1,11 +1,9 @@
 #include "orvex/utility/csv/CsvReader.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
 #include <string_view>
 
+#include "engine/platform/Files.h"
 #include "engine/text/Utf8.h"
 
 namespace Orvex {
@@ -59,9 +57,7 @@ std::string ToUtf8(std::string_view bytes) {
 }  // namespace
 
 CsvReader CsvReader::Open(const std::filesystem::path& filename) {
-    std::ifstream file(filename, std::ios::binary);
-    if (!file) throw std::runtime_error("cannot open " + filename.string());
-    return CsvReader(ToUtf8(std::string(std::istreambuf_iterator<char>(file), {})));
+    return CsvReader(ToUtf8(Engine::ReadFile(filename)));
 }
 
 CsvLine CsvReader::ReadLine() {

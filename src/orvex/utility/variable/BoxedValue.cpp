@@ -1,6 +1,7 @@
 #include "orvex/utility/variable/BoxedValue.h"
 
 #include "engine/localization/NumberText.h"
+#include "engine/reflect/Codec.h"
 #include "engine/text/Utf8.h"
 
 namespace Orvex {
@@ -12,6 +13,13 @@ namespace {
 std::string WithoutGroupSeparators(std::string number) {
     std::erase(number, ',');
     return number;
+}
+
+BoxedValue FromUnquoted(const std::string& text) {
+    if (text == "true" || text == "false") return text == "true";
+    if (const auto whole = NumberText::ParseInt(text)) return *whole;
+    if (const auto real = NumberText::ParseDouble(text)) return *real;
+    return text;
 }
 
 }  // namespace
@@ -52,3 +60,21 @@ std::optional<double> BoxedValue::ToDouble() const {
 }
 
 }  // namespace Orvex
+
+namespace Engine {
+
+void Codec<Orvex::BoxedValue>::Read(Orvex::BoxedValue& value, const Node& node, Reader&) {
+    value = {};
+    if (node.IsScalar()) value = node.quoted ? node.text : Orvex::FromUnquoted(node.text);
+}
+
+Node Codec<Orvex::BoxedValue>::Write(const Orvex::BoxedValue& value) {
+    if (const auto* flag = value.As<bool>()) return Codec<bool>::Write(*flag);
+    if (const auto* number = value.As<int>()) return Codec<int>::Write(*number);
+    if (const auto* number = value.As<float>()) return Codec<float>::Write(*number);
+    if (const auto* number = value.As<double>()) return Codec<double>::Write(*number);
+    if (const auto* text = value.As<std::string>()) return Codec<std::string>::Write(*text);
+    return {};
+}
+
+}  // namespace Engine

@@ -4,6 +4,13 @@
 #include <string>
 #include <variant>
 
+namespace Engine {
+class Reader;
+struct Node;
+template <class V>
+struct Codec;
+}  // namespace Engine
+
 namespace Orvex {
 
 /// The value of a variable whose kind is not known at compile time: nothing, a bool, an int, a float or a text.
@@ -41,3 +48,10 @@ private:
 };
 
 }  // namespace Orvex
+
+/// Stored as a boolean, a number or a string. Anything else, as in a damaged file, reads as empty.
+template <>
+struct Engine::Codec<Orvex::BoxedValue> {
+    static void Read(Orvex::BoxedValue& value, const Node& node, Reader& reader);
+    static Node Write(const Orvex::BoxedValue& value);
+};

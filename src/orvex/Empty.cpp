@@ -1,1 +1,0 @@
-// Keeps the target alive until it has a source of its own.

@@ -1,0 +1,10 @@
+#include "orvex/channel/responder/NumberChannelResponder.h"
+
+#include "engine/reflect/Type.h"
+
+namespace Orvex {
+
+ENGINE_REGISTER(IntChannelResponder);
+ENGINE_REGISTER(FloatChannelResponder);
+
+}  // namespace Orvex

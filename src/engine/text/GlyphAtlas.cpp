@@ -12,8 +12,6 @@ namespace {
 
 constexpr int PAGE_SIZE = 2048;
 constexpr std::array RESOLUTIONS{16, 22, 30, 40, 54, 72, 96, 128, 176, 240, 320};
-/// Beyond this many texels to the em, one for each pixel is fine enough.
-constexpr float OVERSAMPLING_LIMIT = 128;
 
 GlyphImage WithMargin(const GlyphImage& image, int margin) {
     GlyphImage wider{.size = image.size + 2 * margin, .topLeft = image.topLeft + Int2(-margin, margin)};
@@ -46,10 +44,9 @@ GlyphAtlas::GlyphAtlas() = default;
 GlyphAtlas::~GlyphAtlas() = default;
 
 int GlyphAtlas::ResolutionFor(float pixelsPerEm) {
-    const float finest = std::max(std::min(2 * pixelsPerEm, OVERSAMPLING_LIMIT), 1.4f * pixelsPerEm);
     int chosen = RESOLUTIONS.front();
     for (const int resolution : RESOLUTIONS) {
-        if (static_cast<float>(resolution) <= finest) chosen = resolution;
+        if (static_cast<float>(resolution) <= 2 * pixelsPerEm) chosen = resolution;
     }
     return chosen;
 }

@@ -141,10 +141,13 @@ std::string RichText::Plain(int count) const {
 }
 
 void RichText::DropFront(int count) {
-    count = std::min(count, static_cast<int>(characters.size()));
-    if (count <= 0) return;
-    sourceBegin = characters[count - 1].sourceEnd;
-    characters.erase(characters.begin(), characters.begin() + count);
+    if (count >= std::ssize(characters)) {
+        characters.clear();
+        sourceBegin = sourceEnd;
+    } else if (count > 0) {
+        sourceBegin = characters[count - 1].sourceEnd;
+        characters.erase(characters.begin(), characters.begin() + count);
+    }
 }
 
 }  // namespace Engine

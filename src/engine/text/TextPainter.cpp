@@ -44,8 +44,9 @@ void TextPainter::PaintText(Color color) {
         const Color ink = character.color.value_or(color);
         PaintGlyphs(index, ink);
         if (layout.IconOf(index)) PaintIcon(index, ink.a);
-        if (character.struck) PaintStrike(index, ink);
     }
+    // After all the glyphs: taking turns with them would cost two draw calls a letter.
+    for (const TextLine& line : layout.Lines()) PaintStrikes(line, color);
 }
 
 void TextPainter::PaintGlyphs(int index, Color color, Vec2 offset, float softness) {
@@ -68,11 +69,16 @@ void TextPainter::PaintGlyphs(int index, Color color, Vec2 offset, float softnes
     }
 }
 
-void TextPainter::PaintStrike(int index, Color color) {
-    const Vec2 pen = PenOf(index);
-    const float em = EmOf(index);
-    const Rect bar{pen + Vec2(0, STRIKE_BOTTOM * em), pen + Vec2(layout.Places()[index].width, STRIKE_TOP * em)};
-    sink.Add(Quad::Upright(nullptr, bar, {}, color));
+void TextPainter::PaintStrikes(const TextLine& line, Color color) {
+    for (int index = line.first; index < std::min(line.first + line.count, count); ++index) {
+        const RichCharacter& character = layout.Content().characters[index];
+        if (!character.struck) continue;
+        const CharacterPlace& place = layout.Places()[index];
+        const float right = std::min(place.left + place.width, line.bounds.max.x);
+        const Rect bar{{place.left, place.baseline + STRIKE_BOTTOM * EmOf(index)},
+                       {right, place.baseline + STRIKE_TOP * EmOf(index)}};
+        if (right > place.left) sink.Add(Quad::Upright(nullptr, bar, {}, character.color.value_or(color)));
+    }
 }
 
 void TextPainter::PaintIcon(int index, float alpha) {

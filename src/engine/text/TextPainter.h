@@ -6,6 +6,7 @@ namespace Engine {
 
 class QuadSink;
 class TextLayout;
+struct TextLine;
 template <class T>
 class Type;
 
@@ -29,7 +30,7 @@ public:
 
 private:
     void PaintGlyphs(int index, Color color, Vec2 offset = {}, float softness = 0);
-    void PaintStrike(int index, Color color);
+    void PaintStrikes(const TextLine& line, Color color);
     void PaintIcon(int index, float alpha);
 
     float EmOf(int index) const;

@@ -49,9 +49,10 @@ protected:
     virtual void OnDestroyed() {}
 
     // For created components: the size of the transform changed; a child came, went, moved or was switched on or off;
-    // this object or one above it has another parent.
+    // the size of a child changed; this object or one above it has another parent.
     virtual void OnResized() {}
     virtual void OnChildrenChanged() {}
+    virtual void OnChildResized() {}
     virtual void OnParentChanged() {}
 
 private:
@@ -82,6 +83,15 @@ private:
     bool isBetweenEnabledAndDisabled = false;
     bool mayHaveRoutines = false;
 };
+
+/// The object's first `T` that is switched on, or none.
+template <class T>
+T* FindEnabled(const Object& object) {
+    for (const auto& component : object.Components()) {
+        if (T* found = component->IsEnabled() ? dynamic_cast<T*>(component.get()) : nullptr) return found;
+    }
+    return nullptr;
+}
 
 /// A copy of the object that `original` is on; see `Object::Clone`. Returns the copy of `original` itself.
 Component& CloneComponent(const Component& original, Object* parent);

@@ -120,6 +120,10 @@ void Transform::RefreshSize() {
     const Object& object = GetObject();
     for (size_t i = 0; i < object.children.size(); ++i) object.children[i]->transform->RefreshSize();
     for (size_t i = 0; i < object.components.size(); ++i) object.components[i]->Notify(&Component::OnResized);
+    if (const Object* parent = object.Parent()) {
+        for (size_t i = 0; i < parent->components.size(); ++i)
+            parent->components[i]->Notify(&Component::OnChildResized);
+    }
 }
 
 }  // namespace Engine

@@ -14,12 +14,6 @@ namespace Engine {
 namespace {
 
 template <class T>
-T* FindEnabled(const Object& object) {
-    T* component = object.GetComponent<T>();
-    return component && component->IsEnabled() ? component : nullptr;
-}
-
-template <class T>
 int Append(std::vector<T>& list, T entry) {
     list.push_back(entry);
     return static_cast<int>(list.size()) - 1;

@@ -1,0 +1,21 @@
+#include "engine/ui/widgets/Button.h"
+
+#include "engine/reflect/Type.h"
+
+namespace Engine {
+
+ENGINE_REGISTER(Button);
+
+void Button::Describe(Type<Button>& type) {
+    type.Base<Selectable>().Field("onClick", &Button::onClick).Action("Click", &Button::Click);
+}
+
+void Button::Click() {
+    if (CanInteract()) onClick.Invoke();
+}
+
+void Button::OnPointerClick(PointerEvent& event) {
+    if (event.IsLeftButton()) Click();
+}
+
+}  // namespace Engine

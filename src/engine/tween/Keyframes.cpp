@@ -2,17 +2,20 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
+#include <tuple>
 
 namespace Engine {
 namespace {
 
-template <class T>
-using Channels = std::array<float, sizeof(T) / sizeof(float)>;
-
-template <class T>
-Channels<T> ChannelsOf(const T& value) {
-    return std::bit_cast<Channels<T>>(value);
+// A smooth curve treats each number of a value on its own.
+std::array<float, 1> ChannelsOf(float value) {
+    return {value};
+}
+std::array<float, 2> ChannelsOf(Vec2 value) {
+    return {value.x, value.y};
+}
+std::array<float, 4> ChannelsOf(Color value) {
+    return {value.r, value.g, value.b, value.a};
 }
 
 /// The cubic from `from` to `to` that leaves and arrives with the given slopes.
@@ -36,12 +39,12 @@ T Keyframes<T>::Evaluate(float time) const {
     const float t = (time - previous.time) / span;
     if (next->ease) return Lerp(previous.value, next->value, Eased(*next->ease, t));
 
-    Channels<T> value = ChannelsOf(previous.value);
+    auto value = ChannelsOf(previous.value);
     for (int channel = 0; channel < std::ssize(value); ++channel) {
         value[channel] = Hermite(value[channel], ChannelsOf(next->value)[channel], SlopeAt(index, channel) * span,
                                  SlopeAt(index + 1, channel) * span, t);
     }
-    return std::bit_cast<T>(value);
+    return std::apply([](auto... channels) { return T{channels...}; }, value);
 }
 
 template <class T>

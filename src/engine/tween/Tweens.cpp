@@ -111,7 +111,7 @@ Tween ShakeScale(Transform& transform, Vec2 strength, float seconds, Shake shake
 
 Tween ShakeRotation(Transform& transform, float degrees, float seconds, Shake shake) {
     std::vector<float> swings;
-    for (const Vec2 swing : ShakeSwings(shake)) swings.push_back(swing.x * degrees);
+    for (const Vec2& swing : ShakeSwings(shake)) swings.push_back(swing.x * degrees);
     return Swing(transform, &Transform::LocalRotation, &Transform::SetLocalRotation, swings, seconds);
 }
 

@@ -2,20 +2,16 @@
 
 #include <fmt/format.h>
 
-#include <cstdlib>
-
 #include "engine/content/ContentCheck.h"
 #include "engine/content/ContentFiles.h"
+#include "engine/platform/Paths.h"
 #include "engine/scene/ObjectPath.h"
 
 namespace Testing {
 
 using namespace Engine;
-namespace fs = std::filesystem;
 
 GameTest::GameTest() {
-    std::string folder = fs::temp_directory_path() / "brennock-test-XXXXXX";
-    dataFolder = fs::path(mkdtemp(folder.data())) / "data";
     Restart();
 }
 
@@ -24,19 +20,18 @@ GameTest::~GameTest() {
     for (const LogEntry& entry : log) {
         if (entry.level != LogLevel::Info) ADD_FAILURE() << "unexpected " << entry.ToString();
     }
-    fs::remove_all(dataFolder.parent_path());
 }
 
 void GameTest::Restart(bool checkingContent) {
     using namespace std::chrono;
-    const fs::path share = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share";
     application.reset();
-    application.emplace(ApplicationOptions{.contentFolders = {share / "brennock-fixtures", share / "brennock"},
-                                           .dataFolder = dataFolder,
-                                           .seed = 1,
-                                           .wallClock = local_days(2025y / April / 30) + 10h,
-                                           .headless = true,
-                                           .checkingContent = checkingContent});
+    application.emplace(ApplicationOptions{
+        .contentFolders = {Paths::ShippedContentFolder("brennock-fixtures"), Paths::ShippedContentFolder()},
+        .dataFolder = dataFolder,
+        .seed = 1,
+        .wallClock = local_days(2025y / April / 30) + 10h,
+        .headless = true,
+        .checkingContent = checkingContent});
     Log::OnEntry().Add([this](const LogEntry& entry) { log.push_back(entry); });
     for (const auto& [name, text] : addedFiles) Files().Add(name, text);
 }

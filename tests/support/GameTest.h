@@ -12,6 +12,7 @@
 #include "engine/core/Application.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
+#include "support/TemporaryFolder.h"
 
 namespace Testing {
 
@@ -59,7 +60,8 @@ protected:
 private:
     std::vector<std::string> Take(Engine::LogLevel level);
 
-    std::filesystem::path dataFolder;
+    TemporaryFolder temporary;
+    std::filesystem::path dataFolder = temporary / "data";  // Saves go in a folder beside it.
     std::vector<std::pair<std::string, std::string>> addedFiles;
     std::vector<Engine::LogEntry> log;
     std::optional<Engine::Application> application;

@@ -18,6 +18,10 @@ void Screen::OpenWindow(const std::string& title, std::optional<glm::ivec2> wind
     FollowWindow();
 }
 
+void Screen::PollEvents() const {
+    if (window) window->PollEvents();
+}
+
 void Screen::SetResolution(const DisplayMode& resolution, ScreenMode newMode) {
     mode = newMode;
     if (window) {

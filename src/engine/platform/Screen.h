@@ -23,6 +23,8 @@ public:
     /// Shows the game in a resizable window. Without a size it takes the design size, or less on a smaller display.
     /// Throws, with one line for the player, when there is no display.
     void OpenWindow(const std::string& title, std::optional<glm::ivec2> windowSize = {});
+    /// Moves what the player has done in the window to the input queue. The main loop calls it before each frame.
+    void PollEvents() const;
     /// None until one is opened.
     const std::shared_ptr<Window>& GetWindow() const { return window; }
 

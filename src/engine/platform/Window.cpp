@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/Application.h"
+#include "engine/input/Input.h"
+#include "engine/input/SdlInput.h"
+
 namespace Engine {
 namespace {
 
@@ -81,6 +85,12 @@ void Window::Create(const std::string& title, glm::ivec2 size, unsigned flags) {
     if (!window) Fail("cannot open a window");
     context = SDL_GL_CreateContext(window);
     if (!context) Fail("the display cannot draw with OpenGL ES 3");
+}
+
+void Window::PollEvents() const {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (auto translated = TranslateSdlEvent(event, {Size(), Size()})) Service<Input>().Push(std::move(*translated));
+    }
 }
 
 void Window::MakeCurrent() const {

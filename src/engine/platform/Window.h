@@ -25,6 +25,7 @@ public:
     Window& operator=(const Window&) = delete;
     ~Window();
 
+    void PollEvents() const;
     void MakeCurrent() const;
     /// Shows what was drawn, in step with the display.
     void Present() const;

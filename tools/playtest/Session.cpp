@@ -1,0 +1,112 @@
+#include "playtest/Session.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Renderer.h"
+
+namespace Playtest {
+
+using namespace Engine;
+using namespace std::chrono;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr local_seconds FIRST_MORNING = local_days(2025y / April / 30) + 10h;
+
+fs::path MakeTemporaryFolder() {
+    std::string name = fs::temp_directory_path() / "brennock-playtest-XXXXXX";
+    if (!mkdtemp(name.data())) throw std::system_error(errno, std::generic_category(), "cannot make " + name);
+    return name;
+}
+
+}  // namespace
+
+Session::Session(SessionOptions sessionOptions) : options(std::move(sessionOptions)) {
+    if (options.launch.dataFolder.empty()) {
+        temporaryFolder = MakeTemporaryFolder();
+        options.launch.dataFolder = temporaryFolder / "data";  // Saves go in a folder beside it.
+    }
+    Start();
+}
+
+Session::~Session() {
+    Close();
+    std::error_code ignored;
+    if (!temporaryFolder.empty()) fs::remove_all(temporaryFolder, ignored);
+}
+
+void Session::Step(int frames) {
+    for (int i = 0; i < frames; ++i) StepOnce();
+}
+
+void Session::Wait(float seconds) {
+    Step(RoundToInt(seconds / FRAME));
+}
+
+bool Session::WaitUntil(const std::function<bool()>& condition, float seconds) {
+    for (int framesLeft = RoundToInt(seconds / FRAME); !condition(); --framesLeft) {
+        if (framesLeft <= 0) return false;
+        StepOnce();
+    }
+    return true;
+}
+
+void Session::Restart() {
+    Close();
+    Start();
+    onRestart.Raise();
+}
+
+void Session::Shot(const std::string& name) const {
+    if (fs::path(name).has_parent_path()) throw std::runtime_error(fmt::format("'{}' is not a plain name", name));
+    if (options.shotFolder.empty()) return Service<Renderer>().Draw();
+    fs::create_directories(options.shotFolder);
+    Service<Renderer>().Capture().SavePng(options.shotFolder / (name + ".png"));
+}
+
+double Session::WallSeconds() const {
+    return duration<double>(Clock::now() - began).count();
+}
+
+void Session::Start() {
+    ApplicationOptions settings = options.launch.ForApplication();
+    settings.contentFolders.insert(settings.contentFolders.begin(), options.overlays.begin(), options.overlays.end());
+    settings.seed = options.seed;
+    settings.wallClock = FIRST_MORNING + seconds(measured.frames / 60);  // A restart does not turn the clock back.
+    settings.headless = true;
+    application.emplace(std::move(settings));
+
+    Log::OnEntry().Add([this](const LogEntry& entry) { Hear(entry); });
+    if (const auto& size = options.launch.size) Service<Screen>().SetResolution({size->x, size->y});
+    options.launch.Start(options.scene);
+}
+
+void Session::StepOnce() {
+    if (application->IsQuitting()) throw std::runtime_error("the game has quit");
+    const Clock::time_point start = Clock::now();
+    const auto elapsedMs = [start] { return duration<float, std::milli>(Clock::now() - start).count(); };
+
+    application->RunFrame(FRAME);
+    measured.logicMs.push_back(elapsedMs());
+    if (options.drawsEveryFrame) {
+        Service<Renderer>().Draw();
+        measured.mostDrawCalls = std::max(measured.mostDrawCalls, Service<Renderer>().DrawCalls());
+    }
+    measured.frameMs.push_back(elapsedMs());
+    if (measured.frames++ == 0) measured.firstFrameMs = WallSeconds() * 1000;
+    onFrame.Raise();
+}
+
+void Session::Hear(const LogEntry& entry) {
+    measured.errors += entry.level == LogLevel::Error;
+    measured.warnings += entry.level == LogLevel::Warning;
+    if (entry.level != LogLevel::Info || options.printsInfo)
+        fmt::print(stderr, "frame {}: {}\n", measured.frames, entry.ToString());
+}
+
+}  // namespace Playtest

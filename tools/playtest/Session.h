@@ -1,0 +1,79 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/LaunchOptions.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+
+namespace Playtest {
+
+struct SessionOptions {
+    Brennock::LaunchOptions launch;
+    std::uint64_t seed = 1;
+    bool drawsEveryFrame = false;
+    bool printsInfo = false;
+    std::filesystem::path shotFolder;
+    /// Content to lay over the game's, and a scene to start from in place of its first.
+    std::vector<std::filesystem::path> overlays;
+    std::string scene;
+};
+
+/// What a session has seen of the game's health and speed.
+struct Measurements {
+    std::int64_t frames = 0;
+    int errors = 0, warnings = 0;
+    int mostDrawCalls = 0;
+    double firstFrameMs = 0;
+    std::vector<float> logicMs, frameMs;
+};
+
+/// The real game without a window, stepped at 60 frames a game second as fast as it goes.
+class Session {
+public:
+    static constexpr float FRAME = 1.0f / 60;
+
+    explicit Session(SessionOptions options);
+    ~Session();
+
+    /// Throws once the game has quit.
+    void Step(int frames = 1);
+    void Wait(float seconds);
+    /// Steps until the condition holds, and tells whether it did within that much game time.
+    bool WaitUntil(const std::function<bool()>& condition, float seconds);
+
+    /// Closes the game as a player would and starts it again on the same data folder.
+    void Restart();
+    /// Ends the game, so that what goes wrong in its shutdown is counted too.
+    void Close() { application.reset(); }
+    /// Draws the screen, and saves it as `name`.png when there is a folder for shots.
+    void Shot(const std::string& name) const;
+
+    const SessionOptions& Options() const { return options; }
+    const Measurements& Measured() const { return measured; }
+    double WallSeconds() const;
+
+    /// After every frame, and after every start of the game. Listeners outlast a restart.
+    Engine::Event<> onFrame, onRestart;
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void Start();
+    void StepOnce();
+    void Hear(const Engine::LogEntry& entry);
+
+    SessionOptions options;
+    Clock::time_point began = Clock::now();
+    Measurements measured;
+    std::filesystem::path temporaryFolder;
+    std::optional<Engine::Application> application;
+};
+
+}  // namespace Playtest

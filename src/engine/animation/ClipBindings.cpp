@@ -65,12 +65,9 @@ void ClipBindings::Enter(size_t state) {
         channel.blendStart = channel.shown;
     }
     if (!entered->clip) return;
-    for (const AnimationClip::Track& track : entered->clip->tracks) {
-        Channel& channel = channels[track.channel];
-        channel.keys = &track.keys;
-        if (channel.target && !std::exchange(channel.isTakenOver, true)) {
-            channel.rest = channel.blendStart = channel.shown = channel.property->get(*channel.target);
-        }
+    for (const AnimationClip::Track& track : entered->clip->tracks) channels[track.channel].keys = &track.keys;
+    for (Channel& channel : channels) {
+        if (channel.keys && channel.target && !channel.isTakenOver) TakeOver(channel);
     }
 }
 
@@ -126,6 +123,19 @@ ClipBindings::State ClipBindings::BindClip(const AnimationClip* clip, Object& ob
         reader.Attempt([&] { state.cues.back().Read(cue.calls, reader, nullptr); });
     }
     return state;
+}
+
+void ClipBindings::TakeOver(Channel& channel) {
+    channel.blendStart = channel.shown = channel.property->get(*channel.target);
+    // The last clip may have moved this value under another name, as `x` does `position`.
+    for (const Channel& other : channels) {
+        if (other.isTakenOver && other.target == channel.target) other.property->set(*other.target, other.rest);
+    }
+    channel.rest = channel.property->get(*channel.target);
+    for (const Channel& other : channels) {
+        if (other.isTakenOver && other.target == channel.target) other.property->set(*other.target, other.shown);
+    }
+    channel.isTakenOver = true;
 }
 
 void ClipBindings::PutBack(Channel& channel) {

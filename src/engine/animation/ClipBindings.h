@@ -49,6 +49,7 @@ private:
 
     static Tracked* FindTarget(const AnimatedChannel& channel, Object& object);
     static State BindClip(const AnimationClip* clip, Object& object);
+    void TakeOver(Channel& channel);
     static void PutBack(Channel& channel);
     void StopRigs();
 

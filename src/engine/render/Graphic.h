@@ -43,6 +43,8 @@ public:
     virtual void Emit(QuadSink& sink) = 0;
     /// What its quads are multiplied by. One that applies its colour itself gives white with the colour's alpha.
     virtual Color VertexTint() const { return color; }
+    /// Whether its quads overlap as parts of one picture, which must not show through one another when it is faded.
+    virtual bool FadesAsOne() const { return false; }
     /// The local rectangle that it covers: its transform's, unless a subclass knows better.
     virtual Rect LocalBounds();
     virtual bool HitTest(Vec2 localPoint) { return LocalBounds().Contains(localPoint); }

@@ -54,6 +54,7 @@ public:
     const RigFigure& Figure();
 
     void Emit(QuadSink& sink) override;
+    bool FadesAsOne() const override { return true; }
     Rect LocalBounds() override;
     bool HitTest(Vec2 localPoint) override;
 

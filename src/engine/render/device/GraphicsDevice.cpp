@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Bounds.h"
 #include "engine/render/device/GpuTexture.h"
 
 namespace Engine {
@@ -59,7 +60,13 @@ void GraphicsDevice::Clear(Color color) {
 
 void GraphicsDevice::Draw(const Batcher& batcher) {
     writtenStencil = NO_STENCIL;
-    for (const Batch& batch : batcher.Batches()) {
+    for (std::span<const Batch> rest = batcher.Batches(); !rest.empty();) {
+        const Sheet sheet = rest[0].state.sheet;
+        std::size_t count = 1;
+        while (sheet.number != 0 && count < rest.size() && rest[count].state.sheet == sheet) ++count;
+        const Batch& batch = sheet.number != 0 ? DrawAside(rest.first(count)) : rest[0];
+        rest = rest.subspan(count);
+
         if (target && batch.state.texture == target) continue;  // Reading what is being written is undefined.
         UseStencil(batcher, batch.state.clip.stencil);
         DrawBatch(batch, false);
@@ -159,6 +166,39 @@ void GraphicsDevice::DrawBatch(const Batch& batch, bool cutOut) {
     glBufferData(GL_ARRAY_BUFFER, std::span(batch.vertices).size_bytes(), batch.vertices.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
     ++drawCalls;
+}
+
+const Batch& GraphicsDevice::DrawAside(std::span<const Batch> batches) {
+    Rect area = NO_BOUNDS;
+    for (const Batch& batch : batches) {
+        for (const Rect& footprint : batch.footprints) area = Union(area, footprint);
+    }
+    area = {glm::floor(area.min), glm::ceil(area.max)};
+
+    const Texture* outer = target;
+    const Int2 outerSize = targetSize;
+    const Int2 needed = scratch ? glm::max(scratch->Size(), outerSize) : outerSize;
+    if (!scratch || scratch->Size() != needed) scratch.emplace(needed);
+
+    TargetTexture(*scratch);
+    glDisable(GL_STENCIL_TEST);
+    SetScissor(area);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    for (const Batch& batch : batches) DrawBatch(batch, false);
+    outer ? TargetTexture(*outer) : TargetWindow(outerSize);
+    return SheetBatch(batches[0].state, area);
+}
+
+const Batch& GraphicsDevice::SheetBatch(const Batch::State& state, const Rect& area) {
+    const auto opacity = static_cast<std::uint8_t>(RoundToInt(state.sheet.opacity * 255));
+    sheetBatch.state = {.texture = &*scratch, .clip = state.clip};
+    sheetBatch.vertices.clear();
+    for (const Vec2& corner : {area.min, Vec2(area.max.x, area.min.y), area.max, Vec2(area.min.x, area.max.y)}) {
+        const Vec2 share = corner / Vec2(scratch->Size());
+        sheetBatch.vertices.push_back({corner, {share.x, 1 - share.y}, {opacity, opacity, opacity, opacity}});
+    }
+    return sheetBatch;
 }
 
 }  // namespace Engine

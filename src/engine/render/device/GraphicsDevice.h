@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/render/Texture.h"
 #include "engine/render/device/Shader.h"
 #include "engine/render/frame/Batcher.h"
 
@@ -40,10 +41,15 @@ private:
     /// Returns the value that marks the stencil's inside.
     int WriteStencil(const Batcher& batcher, int stencil);
     void DrawBatch(const Batch& batch, bool cutOut);
+    /// Draws the batches of one sheet into the scratch texture, and returns the batch that lays them on the target.
+    const Batch& DrawAside(std::span<const Batch> batches);
+    const Batch& SheetBatch(const Batch::State& state, const Rect& area);
 
     std::shared_ptr<Window> context;
     std::array<std::optional<Shader>, ShaderFeatures::COMBINATIONS> shaders;
     std::size_t indexedQuads = 0;
+    std::optional<Texture> scratch;  // As large as any target that has needed it.
+    Batch sheetBatch;
 
     const Texture* target = nullptr;  // None is the window.
     Int2 targetSize;

@@ -1,5 +1,7 @@
 #include "engine/render/frame/Batcher.h"
 
+#include <utility>
+
 #include "engine/render/Bounds.h"
 #include "engine/render/Texture.h"
 
@@ -21,10 +23,13 @@ Pixel Premultiplied(Color color, bool additive) {
 void Batcher::Reset() {
     batches.used = shapes.used = 0;
     stencils.clear();
+    sheetCount = 0;
 }
 
 void Batcher::BeginGraphic(const Brush& next) {
     brush = next;
+    const bool needsSheet = brush.fadesAsOne && brush.tint.a < 1 && !brush.additive;
+    sheet = needsSheet ? Sheet{++sheetCount, std::exchange(brush.tint.a, 1.0f)} : Sheet{};
     drawingShape = false;
     run = nullptr;
 }
@@ -50,7 +55,7 @@ void Batcher::Add(const Quad& quad) {
 
     const bool opaque = color.a == 255 && (quad.opaque || !quad.texture);
     const bool blended = !opaque || footprint.Size().x * footprint.Size().y < SMALLEST_UNBLENDED_AREA;
-    const Batch::State state{quad.texture, brush.fill, blended, brush.clip};
+    const Batch::State state{quad.texture, brush.fill, blended, brush.clip, sheet};
     Batch& batch = drawingShape ? ShapeFor(state) : BatchFor(state, footprint);
     NoteFootprint(batch, footprint);
     batch.shrinks |= glm::distance(corners[0], corners[2]) * 2 < glm::distance(quad.texels[0], quad.texels[2]);

@@ -24,7 +24,16 @@ struct Brush {
     Color tint;
     Color fill = CLEAR;  ///< The colour to mix towards; its alpha says how far.
     bool additive = false;
+    bool fadesAsOne = false;
     Clip clip;
+};
+
+/// Batches that are drawn aside at full strength, and then laid on the picture together. They follow one another.
+struct Sheet {
+    int number = 0;  ///< Zero for batches that are drawn directly.
+    float opacity = 1;
+
+    bool operator==(const Sheet&) const = default;
 };
 
 struct Vertex {
@@ -40,6 +49,7 @@ struct Batch {
         Color fill = CLEAR;
         bool blended = true;
         Clip clip;
+        Sheet sheet;
 
         bool operator==(const State&) const = default;
     };
@@ -93,6 +103,8 @@ private:
     BatchPool batches, shapes;
     std::vector<Stencil> stencils;
     Brush brush;
+    Sheet sheet;
+    int sheetCount = 0;
     bool drawingShape = false;
     const Batch* run = nullptr;  // Where this graphic's last quad went.
 };

@@ -43,6 +43,7 @@ void ViewPainter::PaintItem(const DrawList::Item& item) {
                           .tint = tint,
                           .fill = graphic.ColorFill().a > 0 ? graphic.ColorFill() : CLEAR,
                           .additive = graphic.Blend() == BlendMode::Additive,
+                          .fadesAsOne = graphic.FadesAsOne(),
                           .clip = clip});
     graphic.Emit(batcher);
 }

@@ -43,6 +43,10 @@ public:
     void Stop();
     const RigAnimation* CurrentAnimation() const { return track.animation; }
     bool IsLooping() const { return track.loop; }
+    /// Whether an animation that does not loop has reached its end.
+    bool HasFinished() const { return !track.loop && track.completedRounds > 0; }
+    /// Replaces the callback of the current animation.
+    void SetOnComplete(Callback<> onComplete) { track.onComplete = std::move(onComplete); }
 
     float TimeScale() const { return timeScale; }
     void SetTimeScale(float scale) { timeScale = scale; }

@@ -42,6 +42,14 @@ Engine::Tween TweenTextFade(Engine::Text& textMesh, float duration, std::string 
     return Engine::Tweens::Value(color.WithAlpha(0), color, duration, {&textMesh, show});
 }
 
+std::string Replace(std::string text, std::string_view pattern, std::string_view replacement) {
+    if (pattern.empty()) return text;
+    for (size_t at = text.find(pattern); at != std::string::npos; at = text.find(pattern, at + replacement.size())) {
+        text.replace(at, pattern.size(), replacement);
+    }
+    return text;
+}
+
 bool IsEmptyOrNewLine(std::string_view text) {
     return text.empty() || text == "\n";
 }

@@ -17,6 +17,9 @@ namespace Orvex::TextUtils {
 /// Shows `lastText` and fades `newText` in after it. The colour tag that does this stays in the text.
 Engine::Tween TweenTextFade(Engine::Text& textMesh, float duration, std::string lastText, std::string newText);
 
+/// Every occurrence, from left to right and not inside what was put in. An empty pattern changes nothing.
+std::string Replace(std::string text, std::string_view pattern, std::string_view replacement);
+
 bool IsEmptyOrNewLine(std::string_view text);
 /// Each run of lines as one entry that ends in a line feed, and "\n" for each empty line. A line of exactly one
 /// character is dropped.

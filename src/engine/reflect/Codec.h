@@ -107,6 +107,7 @@ struct Codec<Ref<T>> {
 template <class V>
 struct Codec<std::vector<V>> {
     static void Read(std::vector<V>& list, const Node& node, Reader& reader) {
+        if (node.IsNull() && reader.GetMode() == Reader::Mode::Stored) node.Fail("expected a list");
         const std::vector<Node>& items = node.Items();
         list = std::vector<V>(items.size());
         for (size_t i = 0; i < items.size(); ++i) reader.Attempt([&] { reader.Read(list[i], items[i]); });
@@ -205,7 +206,7 @@ struct Codec<std::shared_ptr<T>> {
         if constexpr (IS_POLYMORPHIC) {
             if (const TypeInfo* type = SubclassOf(*value)) {
                 Node node = Node::Map();
-                node.Set("$type", Node::Scalar(type->name, true));
+                node.Set("$type", Node::Scalar(type->StoredName(), true));
                 node.Merge(type->Write(RecordOf(*value)));
                 return node;
             }

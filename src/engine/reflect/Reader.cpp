@@ -22,6 +22,12 @@ const TypeInfo& TypeNamed(const std::string& name, const Node& where) {
     return *type;
 }
 
+/// "Type" of "Namespace.Type, Product", so that a stored record outlives a move to another namespace.
+std::string BareName(const std::string& storedName) {
+    const std::string qualified = storedName.substr(0, storedName.find(','));
+    return qualified.substr(qualified.rfind('.') + 1);
+}
+
 }  // namespace
 
 void Findings::Error(std::string_view message, std::string_view field) const {
@@ -110,7 +116,7 @@ void Reader::Report(const ContentError& error) const {
 
 Reader::Tagged Reader::ReadTag(const Node& node) {
     const auto isTypeName = [](const std::string& text) { return std::isupper(static_cast<unsigned char>(text[0])); };
-    if (const Node* tag = node.Find("$type")) return {&TypeNamed(tag->Text(), *tag), node};
+    if (const Node* tag = node.Find("$type")) return {&TypeNamed(BareName(tag->Text()), *tag), node};
     if (node.IsScalar() && TypeInfo::Find(node.text)) return {&TypeNamed(node.text, node), NO_FIELDS};
     if (node.IsMap() && node.children.size() == 1 && isTypeName(node.children[0].key)) {
         return {&TypeNamed(node.children[0].key, node), node.children[0]};

@@ -6,6 +6,7 @@
 #include <typeindex>
 
 #include "engine/core/TypeName.h"
+#include "engine/platform/Product.h"
 
 namespace Engine {
 namespace {
@@ -76,6 +77,12 @@ Node TypeInfo::Write(const void* record) const {
         }
     });
     return map;
+}
+
+std::string TypeInfo::StoredName() const {
+    std::string dotted = FullTypeName(*id);
+    for (size_t at = dotted.find("::"); at != std::string::npos; at = dotted.find("::")) dotted.replace(at, 2, ".");
+    return fmt::format("{}, {}", dotted, Product::Name());
 }
 
 }  // namespace Engine

@@ -99,6 +99,8 @@ struct TypeInfo {
     void Copy(void* to, const void* from, const CloneMap& clones) const;
     /// The described fields that can be stored, as a map, those of the bases first.
     Node Write(const void* record) const;
+    /// How a stored record is tagged with this type: "Namespace.Type, Product".
+    std::string StoredName() const;
 
     const std::type_info* id = nullptr;
     std::string name;

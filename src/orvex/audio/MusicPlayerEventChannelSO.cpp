@@ -1,0 +1,19 @@
+#include "orvex/audio/MusicPlayerEventChannelSO.h"
+
+#include "engine/reflect/Type.h"
+
+namespace Orvex {
+
+ENGINE_REGISTER(MusicPlayerEventChannelSO);
+
+void MusicPlayerEventChannelSO::Describe(Engine::Type<MusicPlayerEventChannelSO>& type) {
+    type.Base<BaseEventChannelSO>().Action(
+        "RaiseEvent", [](MusicPlayerEventChannelSO& self, Engine::AudioClip* clip) { self.RaiseEvent(clip); });
+}
+
+void MusicPlayerEventChannelSO::RaiseEvent(Engine::Ref<Engine::AudioClip> audioClip, bool isContinueLast) const {
+    OnEventRaised.Raise(audioClip, isContinueLast);
+    TypedEventChannelSO::RaiseEvent(audioClip);
+}
+
+}  // namespace Orvex

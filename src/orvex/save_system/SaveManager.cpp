@@ -1,0 +1,173 @@
+#include "orvex/save_system/SaveManager.h"
+
+#include "engine/content/Json.h"
+#include "engine/core/Application.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Paths.h"
+#include "engine/reflect/Reader.h"
+#include "orvex/save_system/StringEncryptor.h"
+#include "orvex/utility/DebugManager.h"
+#include "orvex/utility/configuration/StartGameConfigurationSO.h"
+
+namespace Orvex::SaveManager {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int WRITE_ATTEMPTS = 5;
+
+struct Shared {
+    bool isExpoMode = false;
+};
+
+std::string_view RequirePlainName(std::string_view name) {
+    if (!IsPlainName(name)) throw std::invalid_argument(fmt::format("'{}' cannot name a save", name));
+    return name;
+}
+
+fs::path FolderOf(std::string_view profileSlot) {
+    fs::path folder = Path() / "Saves";
+    if (profileSlot.empty()) return folder;
+    if (const size_t slash = profileSlot.find('/'); slash != std::string_view::npos) {
+        folder /= RequirePlainName(profileSlot.substr(0, slash));
+        profileSlot.remove_prefix(slash + 1);
+    }
+    return folder / RequirePlainName(profileSlot);
+}
+
+bool Exists(const fs::path& path) {
+    std::error_code ignored;
+    return fs::exists(path, ignored);
+}
+
+void Remove(const fs::path& path) {
+    std::error_code error;
+    if (Exists(path)) fs::remove_all(path, error);
+    if (error) DebugManager::LogError(fmt::format("Cannot delete {}: {}", path.string(), error.message()));
+}
+
+void SetAside(const fs::path& file, std::string_view reason) {
+    fs::path aside = file.string() + ".damaged";
+    for (int number = 2; Exists(aside); ++number) aside = fmt::format("{}.damaged{}", file.string(), number);
+
+    std::error_code error;
+    fs::rename(file, aside, error);
+    const std::string outcome = error ? "cannot be set aside" : "was set aside as " + aside.filename().string();
+    DebugManager::LogError(fmt::format("The save file {} is damaged and {}: {}", file.string(), outcome, reason));
+}
+
+}  // namespace
+
+bool& IsExpoMode() {
+    return Engine::Service<Shared>().isExpoMode;
+}
+
+fs::path Path() {
+    // An exhibition that deletes its saves on quitting must never be looking at a player's own.
+    if (IsExpoMode() || StartGameConfigurationSO::DeleteSaveOnQuit()) return Engine::Paths::DataFolder() / "Expo";
+    return Engine::Paths::DataFolder() += StartGameConfigurationSO::IsDemoMode() ? " (Demo)" : " (Full)";
+}
+
+fs::path GetSavePath(std::string_view profileSlot, std::string_view fileName) {
+    return FolderOf(profileSlot) / RequirePlainName(fileName) += FILE_EXTENSION;
+}
+
+bool IsPlainName(std::string_view name) {
+    return !name.empty() && name != "." && name.find("..") == std::string_view::npos &&
+           name.find_first_of("/\\") == std::string_view::npos;
+}
+
+bool SaveGameData(const SaveContainerSO& saveContainer, std::string_view profileSlot) {
+    try {
+        const SaveRecord record = saveContainer.ToSaveData();
+        if (!record) throw std::runtime_error("it has no record");
+        const Engine::Node fields = Engine::TypeInfo::Of(*record).Write(Engine::RecordOf(*record));
+        return WriteFile(Engine::ToJson(fields), GetSavePath(profileSlot, saveContainer.SaveFileName()));
+    } catch (const std::exception& error) {
+        DebugManager::LogError(fmt::format("{} was not saved: {}", saveContainer.Name(), error.what()));
+        return false;
+    }
+}
+
+bool LoadGameData(SaveContainerSO& saveContainer, std::string_view profileSlot) {
+    const fs::path file = GetSavePath(profileSlot, saveContainer.SaveFileName());
+    SaveRecord record;
+    try {
+        record = GetGameData(saveContainer.GetSaveType(), profileSlot, saveContainer.SaveFileName());
+        if (!record) return false;
+        saveContainer.CheckSaveData(*record);
+    } catch (const std::exception& error) {
+        SetAside(file, error.what());
+        return false;
+    }
+    saveContainer.FromSaveData(std::move(record));
+    return true;
+}
+
+SaveRecord GetGameData(const Engine::TypeInfo& type, std::string_view profileSlot, std::string_view fileName) {
+    const std::string text = ReadFile(profileSlot, fileName);
+    if (text.empty()) return nullptr;
+    const Engine::Node fields = Engine::ParseJson(text, std::string(fileName));
+    if (!fields.IsMap()) fields.Fail("expected a " + type.name);
+
+    SaveRecord record = type.create();
+    Engine::Reader(nullptr, Engine::Reader::Mode::Stored).ReadRecord(type, Engine::RecordOf(*record), fields);
+    return record;
+}
+
+void DuplicateSaveGameData(std::string_view containerName, std::string_view oldSlot, std::string_view newSlot) {
+    const std::string text = ReadFile(oldSlot, containerName);
+    if (!text.empty()) WriteFile(text, GetSavePath(newSlot, containerName));
+}
+
+std::string ReadFile(std::string_view profileSlot, std::string_view fileName) {
+    const fs::path file = GetSavePath(profileSlot, fileName);
+    return Exists(file) ? StringEncryptor::Decrypt(Engine::ReadFile(file)) : "";
+}
+
+bool WriteFile(std::string_view text, const fs::path& path) {
+    const std::string scrambled = StringEncryptor::Encrypt(text);
+    std::string reason;
+    for (int attempt = 0; attempt < WRITE_ATTEMPTS; ++attempt) {
+        try {
+            Engine::WriteFileDurably(path, scrambled);
+            return true;
+        } catch (const std::system_error& error) {
+            reason = error.what();
+            DebugManager::Log("Failed Write Files : " + reason);
+        }
+    }
+    DebugManager::LogError("The game was not saved: " + reason);
+    return false;
+}
+
+bool CheckProfileSaveData(std::string_view profileSlot, std::string_view fileName) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(GetSavePath(profileSlot, fileName), error);
+    return !error && size > 0;
+}
+
+bool IsSaveProfileExist(std::string_view profileSlot) {
+    std::error_code ignored;
+    return fs::is_directory(FolderOf(profileSlot), ignored);
+}
+
+void DeleteGameData(SaveContainerSO& saveContainer, std::string_view profileSlot, bool resetContainer) {
+    DeleteFile(GetSavePath(profileSlot, saveContainer.SaveFileName()));
+    if (resetContainer) saveContainer.ResetSaveData();
+}
+
+void DeleteProfile(std::string_view profileSlot) {
+    if (!profileSlot.empty() && IsSaveProfileExist(profileSlot)) Remove(FolderOf(profileSlot));
+}
+
+void DeleteAllSaveData() {
+    Remove(FolderOf(""));
+}
+
+void DeleteFile(const fs::path& path) {
+    std::error_code ignored;
+    if (!fs::is_directory(path, ignored)) Remove(path);
+}
+
+}  // namespace Orvex::SaveManager

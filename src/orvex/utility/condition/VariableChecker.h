@@ -8,7 +8,7 @@
 
 namespace Orvex {
 
-/// One condition on a variable. Content writes it short: "Money >= 100", "MetOdo", "not MetOdo", "CatName == Tuppence".
+/// One condition on a variable. Content writes it short: "MoneyVar >= 100", "MetOdoVar", "not MetOdoVar".
 struct VariableChecker {
     static void Describe(Engine::Type<VariableChecker>& type);
 

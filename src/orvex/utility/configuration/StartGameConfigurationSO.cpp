@@ -42,11 +42,6 @@ void StartGameConfigurationSO::Describe(Engine::Type<StartGameConfigurationSO>& 
         .Field("cheatBranchList", &Self::cheatBranchList);
 }
 
-void StartGameConfigurationSO::Choose(std::string_view name) {
-    Assets().ChooseGlobal(Assets().Get<StartGameConfigurationSO>(name));
-    Instance();
-}
-
 // The switches are applied here and not as an asset loads, because the ones that are not in force load too.
 StartGameConfigurationSO& StartGameConfigurationSO::Instance() {
     Shared& shared = Service<Shared>();

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/content/Asset.h"
@@ -20,9 +19,7 @@ class StartGameConfigurationSO : public Engine::Asset {
 public:
     static void Describe(Engine::Type<StartGameConfigurationSO>& type);
 
-    /// Puts the asset of that name in force. Throws when there is none.
-    static void Choose(std::string_view name);
-    /// The one chosen, or else the content's first, or else the defaults. First use runs `UpdateGameModeVariable`.
+    /// The one chosen at launch, or the defaults where the content has none. First use runs `UpdateGameModeVariable`.
     static StartGameConfigurationSO& Instance();
 
     static bool IsDemoMode() { return Instance().startGameMode == StartGameMode::Demo; }

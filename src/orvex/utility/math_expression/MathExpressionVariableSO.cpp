@@ -78,8 +78,12 @@ void MathExpressionVariableSO::CheckExpression(Engine::Findings& findings) const
             findings.Warning("no input is named '" + name + "', so it reads as 0", "expression");
         }
     }
+
+    // Tried with zeros, because reading the real inputs could run into a cycle further on.
+    MathExpressionHelper::InputMap zeros = MathExpressionHelper::CreateDefaultVariableMap(expression);
+    for (const VariableReferences& input : variableReferenceList) zeros[input.variableName] = 0;
     try {
-        Evaluate();
+        MathExpressionHelper::Evaluate(Trim(expression), zeros);
     } catch (const MathExpressionHelper::Error& error) {
         findings.Error(error.what(), "expression");
     }

@@ -1,0 +1,9 @@
+#include "orvex/localization/TextRandomPoolSO.h"
+
+#include "engine/reflect/Type.h"
+
+namespace Orvex {
+
+ENGINE_REGISTER(TextRandomPoolSO);
+
+}  // namespace Orvex

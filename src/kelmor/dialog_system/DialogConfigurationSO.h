@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/conversation/DialogueTranslator.h"
+#include "engine/conversation/database/DialogueDatabase.h"
+#include "engine/core/Math.h"
+#include "kelmor/dialog_system/actor/DialogCharacterSO.h"
+
+namespace Kelmor {
+
+/// What the full-screen conversation, the balloons, the chat log and the authoring tools have in common.
+class DialogConfigurationSO : public Engine::Asset {
+public:
+    static void Describe(Engine::Type<DialogConfigurationSO>& type);
+
+    const Engine::Conversation* GetConversation(const DialogData& dialogData) const;
+    /// Empty when there is no such actor.
+    std::string GetActorName(int actorID) const;
+    /// The names of those who speak in it, by id.
+    std::map<int, std::string> GetAllActorOnConversation(const std::string& conversationID) const;
+    std::map<int, std::string> GetAllActorOnConversation(int conversationID) const;
+
+    Engine::Ref<Engine::DialogueDatabase> dialogueDatabase;
+    std::vector<Engine::Ref<Engine::DialogueDatabase>> subDialogDatabaseList;
+    float waitBalloonDuration = 2.5f;  ///< Seconds, where there is no settings manager.
+    float fadeDuration = 0.5f;         ///< Seconds, of the screen and of the panel.
+
+    std::vector<Engine::Ref<DialogCharacterSO>> characters;
+    Engine::Ref<DialogCharacterSO> maraCharacterSO;
+    /// These two stand for whoever sits in the car.
+    Engine::Ref<DialogCharacterSO> driverGenericCharacterSO;
+    Engine::Ref<DialogCharacterSO> passengerGenericCharacterSO;
+    std::string hiddenActorName = "???";
+
+    bool usePrewarm = true;
+    int defaultActorCount = 4;
+    float actorFadeDuration = 0.5f;  ///< Seconds.
+    Engine::Color unfocusColor{0.5f, 0.5f, 0.5f, 1};
+    Engine::Color skipColor{0.5f, 0.5f, 0.5f, 1};
+
+    Engine::DialogueTerms locExporter;
+};
+
+}  // namespace Kelmor

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Template.h"
+#include "engine/tween/Ease.h"
+#include "orvex/localization/LocTextHelper.h"
+#include "orvex/scene_management/GameSceneDataSO.h"
+
+namespace Engine {
+class Sprite;
+class VideoClip;
+}  // namespace Engine
+
+namespace Kelmor {
+
+/// One page of a cutscene. Content may write "[image, term]".
+struct CutsceneData {
+    static void Describe(Engine::Type<CutsceneData>& type);
+
+    std::string Text() const { return Orvex::LocTextHelper(locTextKey).Text(); }
+
+    Engine::Ref<Engine::Sprite> image;
+    std::string locTextKey;
+};
+
+/// One subtitle of a film. Times are in seconds of the film.
+struct CutsceneSubtitleData {
+    static void Describe(Engine::Type<CutsceneSubtitleData>& type);
+
+    bool IsActive() const;
+
+    float startTime = 0;
+    float endTime = 0;
+    float fadeInTime = 0.5f;
+    Engine::Ease fadeInEase = Engine::Ease::Linear;
+    float fadeOutTime = 0.5f;
+    Engine::Ease fadeOutEase = Engine::Ease::Linear;
+    Orvex::LocTextHelper leftSubtitle;
+    Orvex::LocTextHelper rightSubtitle;
+    Orvex::LocTextHelper centerSubtitle;
+    bool alwaysShown = true;
+    /// A language's name. Counts only without `alwaysShown`.
+    std::string disableOnLanguage;
+};
+
+/// A cutscene, which is loaded as a scene of its own.
+class CutsceneSO : public Orvex::GameSceneDataSO {
+public:
+    /// Decides only where its entry is placed.
+    enum class Type { Fullscreen, Book, TV, Object, Video };
+
+    static void Describe(Engine::Type<CutsceneSO>& type);
+
+    Type cutsceneType = Type::Fullscreen;
+    Engine::Template<> cutscenePrefab;
+    std::vector<CutsceneData> cutsceneDataList;
+    Engine::Ref<Engine::VideoClip> videoClip;
+    std::vector<CutsceneSubtitleData> subtitleDataList;
+};
+
+}  // namespace Kelmor

@@ -1,0 +1,39 @@
+#include "kelmor/diary/record/DiaryData.h"
+
+#include "engine/reflect/Type.h"
+#include "kelmor/diary/record/DiaryDecorationSO.h"
+#include "kelmor/diary/record/DiarySO.h"
+#include "orvex/save_system/database/DatabaseRegistrySO.h"
+
+namespace Kelmor {
+
+ENGINE_REGISTER(DiaryData);
+
+void DiaryData::Describe(Engine::Type<DiaryData>& type) {
+    type.Field("diaryId", &DiaryData::diaryId).Field("decorationSettingList", &DiaryData::decorationSettingList);
+}
+
+DiaryData::DiaryData(DiarySO& diarySO, DecorationSettingList decorationSettingList)
+    : diarySO(&diarySO), decorationSettingList(std::move(decorationSettingList)) {
+    SetDiaryId();
+}
+
+void DiaryData::SetDiaryId() {
+    diaryId = diarySO->ObjectId();
+}
+
+std::vector<Engine::Ref<DiaryDecorationSO>> DiaryData::GetAllDecorations() const {
+    std::vector<Engine::Ref<DiaryDecorationSO>> decorations;
+    for (const auto& [page, placement] : decorationSettingList) {
+        if (placement->decorationSO) decorations.push_back(placement->decorationSO);
+    }
+    return decorations;
+}
+
+void DiaryData::LoadSOReferences() {
+    diarySO = Orvex::DatabaseRegistrySO::GetAsset<DiarySO>(diaryId);
+    std::erase_if(decorationSettingList, [](const auto& setting) { return !setting.value; });
+    for (const auto& [page, placement] : decorationSettingList) placement->LoadSOReferences();
+}
+
+}  // namespace Kelmor

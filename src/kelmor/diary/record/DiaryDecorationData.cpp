@@ -1,0 +1,30 @@
+#include "kelmor/diary/record/DiaryDecorationData.h"
+
+#include "engine/reflect/Type.h"
+#include "kelmor/diary/record/DiaryDecorationSO.h"
+#include "orvex/save_system/database/DatabaseRegistrySO.h"
+
+namespace Kelmor {
+
+ENGINE_REGISTER(DiaryDecorationData);
+
+void DiaryDecorationData::Describe(Engine::Type<DiaryDecorationData>& type) {
+    type.Field("decorationId", &DiaryDecorationData::decorationId)
+        .Field("anchoredPosition", &DiaryDecorationData::anchoredPosition)
+        .Field("originalPivot", &DiaryDecorationData::originalPivot)
+        .Field("originalAnchorMax", &DiaryDecorationData::originalAnchorMax)
+        .Field("originalAnchorMin", &DiaryDecorationData::originalAnchorMin)
+        .Field("overrideSize", &DiaryDecorationData::overrideSize)
+        .Field("rotation", &DiaryDecorationData::rotation)
+        .Field("userInputText", &DiaryDecorationData::userInputText);
+}
+
+void DiaryDecorationData::SetDecorationId() {
+    decorationId = decorationSO->ObjectId();
+}
+
+void DiaryDecorationData::LoadSOReferences() {
+    decorationSO = Orvex::DatabaseRegistrySO::GetAsset<DiaryDecorationSO>(decorationId);
+}
+
+}  // namespace Kelmor

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Template.h"
+#include "orvex/localization/LocTextHelper.h"
+#include "orvex/scene_management/GameSceneDataSO.h"
+
+namespace Engine {
+class Sprite;
+}
+
+namespace Kelmor {
+
+class DiarySO;
+
+/// One written page of a diary.
+struct DiaryPageData {
+    static void Describe(Engine::Type<DiaryPageData>& type);
+
+    std::string Title() const { return locTitle.Text(); }
+    std::string Content() const { return Orvex::LocTextHelper(locContent).Text(); }
+    void SetDiarySO(DiarySO* owner, int index);
+
+    Engine::Template<> pagePrefab;
+    Orvex::LocTextHelper locTitle;
+    /// A term, or else the text itself.
+    std::string locContent;
+    bool isAnyImage = false;
+    Engine::Ref<Engine::Sprite> image;
+    /// Counts only without `isAnyImage`.
+    bool isMultipleImages = false;
+    std::vector<Engine::Ref<Engine::Sprite>> images;
+
+    // Where it stands. The diary sets these.
+    Engine::Ref<DiarySO> diarySO;
+    int pageIndex = 0;
+};
+
+/// What Mara writes on one evening. It is also the scene record with which the diary is opened at these pages.
+class DiarySO : public Orvex::GameSceneDataSO {
+public:
+    static void Describe(Engine::Type<DiarySO>& type);
+
+    const std::vector<DiaryPageData>& GetDiaryPages() const { return diaryPages; }
+
+protected:
+    void OnLoaded() override;
+
+private:
+    std::vector<DiaryPageData> diaryPages;
+};
+
+}  // namespace Kelmor

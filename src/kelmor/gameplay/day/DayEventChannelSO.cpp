@@ -1,0 +1,9 @@
+#include "kelmor/gameplay/day/DayEventChannelSO.h"
+
+#include "engine/reflect/Type.h"
+
+namespace Kelmor {
+
+ENGINE_REGISTER(DayEventChannelSO);
+
+}  // namespace Kelmor

@@ -24,6 +24,8 @@ protected:
 
     GameTest();
     ~GameTest() override;
+    /// The scenes go while the members of a derived fixture, which their last hooks may call, are still there.
+    void TearDown() override { Engine::App().onCloseScenes.Raise(); }
 
     /// Ends the application and starts another on the same data folder and the same added files.
     void Restart(bool checkingContent = false);

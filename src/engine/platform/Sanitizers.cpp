@@ -1,0 +1,18 @@
+// What the leak checker must know about the system's libraries. Nothing here is in the game that players get.
+#if __has_feature(address_sanitizer)
+
+/// The graphics driver keeps tables in its own statics, which would look lost once it was unloaded.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+
+/// raqm 0.7 never frees its list of features, and Fontconfig, under the SVG renderer, never frees its settings.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:raqm_add_font_feature\nleak:libfontconfig\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
+#endif

@@ -6,10 +6,11 @@
 #include "engine/input/Key.h"
 #include "engine/reflect/WiredEvent.h"
 #include "engine/scene/Component.h"
+#include "orvex/input/KeyInputType.h"
 
 namespace Kelmor {
 
-enum class KeyInputType { Hold, Down, Up };
+using Orvex::KeyInputType;
 
 /// A key and the wired event that it sets off.
 class KeyInput {

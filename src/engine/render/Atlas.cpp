@@ -46,6 +46,12 @@ const Sprite::Cut* Atlas::FindCut(std::string_view spriteName) {
     return nullptr;
 }
 
+void Atlas::ReleaseUnusedPages() {
+    for (const auto& [folder, atlas] : Service<LoadedAtlases>().byFolder) {
+        for (const Texture& page : atlas.pages) page.ReleaseIfUnused();
+    }
+}
+
 Atlas::Atlas(std::string_view folder) {
     const std::string file = fmt::format("art/{}/atlas.yaml", folder);
     if (!Files().Has(file)) return;

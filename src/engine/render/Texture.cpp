@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/Time.h"
 #include "engine/render/device/GpuTexture.h"
 
 namespace Engine {
@@ -38,6 +39,12 @@ void Texture::Update(Int2 topLeft, Int2 extent, std::span<const std::uint8_t> ro
     }
     staleTop = staleTop < staleBottom ? std::min(staleTop, topLeft.y) : topLeft.y;
     staleBottom = std::max(staleBottom, end.y);
+}
+
+void Texture::ReleaseIfUnused() const {
+    if (file.empty() || lastDrawnFrame == Time::Frame()) return;
+    resident = nullptr;
+    fileAlpha = std::vector<std::uint8_t>();
 }
 
 float Texture::AlphaAt(Vec2 texel) const {

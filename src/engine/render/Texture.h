@@ -38,6 +38,9 @@ public:
     /// The opacity of the texel under a point. A file's alpha is decoded and kept on the first call.
     float AlphaAt(Vec2 texel) const;
 
+    /// Frees the memory of a picture file that this frame has not drawn. It is decoded again when it is next needed.
+    void ReleaseIfUnused() const;
+
 private:
     friend class GraphicsDevice;
 
@@ -51,6 +54,7 @@ private:
 
     mutable std::vector<std::uint8_t> fileAlpha;
     mutable std::unique_ptr<GpuTexture> resident;
+    mutable std::int64_t lastDrawnFrame = 0;
     mutable int staleTop = 0, staleBottom = 0;  // The rows that the device has yet to be sent.
 };
 

@@ -25,7 +25,7 @@ bool IsPlainName(std::string_view name);
 // Records.
 
 /// False, with an error logged and any earlier file left whole, when it could not be written.
-[[nodiscard]] bool SaveGameData(const SaveContainerSO& saveContainer, std::string_view profileSlot);
+bool SaveGameData(const SaveContainerSO& saveContainer, std::string_view profileSlot);
 /// False, with the container unchanged, when there is nothing to load. A damaged file is logged and renamed, so that
 /// it is neither read again nor overwritten.
 bool LoadGameData(SaveContainerSO& saveContainer, std::string_view profileSlot);

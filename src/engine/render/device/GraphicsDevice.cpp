@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/device/GpuTexture.h"
@@ -88,6 +89,7 @@ int GraphicsDevice::TakeDrawCalls() {
 }
 
 GpuTexture& GraphicsDevice::Resident(const Texture& texture) {
+    texture.lastDrawnFrame = Time::Frame();
     if (!texture.resident) {
         texture.resident = std::make_unique<GpuTexture>(context, texture.size, texture.format);
         // A damaged file is reported once and then drawn as nothing.

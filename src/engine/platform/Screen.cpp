@@ -13,6 +13,7 @@ Screen::Screen() {
 
 void Screen::OpenWindow(const std::string& title, std::optional<glm::ivec2> windowSize) {
     window = Window::Open(title, windowSize);
+    wasOpenedAtGivenSize = windowSize.has_value();
     window->SetSleepAllowed(sleepAllowed);
     window->SetPointerVisible(systemPointerVisible);
     FollowWindow();

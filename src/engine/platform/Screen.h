@@ -25,6 +25,8 @@ public:
     void OpenWindow(const std::string& title, std::optional<glm::ivec2> windowSize = {});
     /// Moves what the player has done in the window to the input queue. The main loop calls it before each frame.
     void PollEvents() const;
+    /// Such a size is the player's wish for this run, which a stored setting should not undo.
+    bool WasOpenedAtGivenSize() const { return wasOpenedAtGivenSize; }
     /// None until one is opened.
     const std::shared_ptr<Window>& GetWindow() const { return window; }
 
@@ -61,6 +63,7 @@ private:
     void Resize(glm::ivec2 newSize);
 
     std::shared_ptr<Window> window;
+    bool wasOpenedAtGivenSize = false;
     glm::ivec2 size = DESIGN_SIZE;
     ScreenMode mode = ScreenMode::Windowed;
     int frameCap = 60;

@@ -1,0 +1,82 @@
+#include "engine/audio/AudioMixer.h"
+#include "engine/localization/Culture.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Screen.h"
+#include "kelmor/setting/GameSettingManager.h"
+#include "support/GameTest.h"
+
+namespace Kelmor {
+namespace {
+
+using namespace Engine;
+using Settings = GameSettingManager;
+
+class GameSettingManagerTest : public Testing::GameTest {
+protected:
+    Settings& Start(const std::string& fields = "{}") {
+        LoadScene("- {template: managers/settings, GameSettingManager: " + fields + "}");
+        return *Settings::Instance();
+    }
+};
+
+TEST_F(GameSettingManagerTest, EveryChoiceIsThereAfterARestartZeroesIncluded) {
+    Settings& first = Start();
+    EXPECT_EQ(first.mixer->GetParameter(Settings::MIXER_MUSIC_VOLUME), 1);
+    EXPECT_EQ(first.DialogTypingValue(), 50);
+    EXPECT_EQ(first.DialogAutoContinueValue(), 3.4375f);
+    EXPECT_TRUE(Settings::IsUvDirectionLeft());
+
+    first.SetVolume(Settings::MIXER_MUSIC_VOLUME, 0);
+    first.SetLanguage("Spanish");
+    first.SetDialogRangeValue(10);
+    first.SetDialogAutoContinueRangeValue(1);
+    first.ApplyResolution(1280, 720, ScreenMode::BorderlessFullScreen, 60);
+    Settings::SetAutoProceedDialogue(true);
+    Settings::SetCurrentDateFormat("yyyy-MM-dd");
+    Settings::SetFpsLimit(30);
+    Settings::SetUvDirectionLeft(false);
+    first.SaveAudioSettings();
+    first.SaveGeneralSettings();
+
+    Restart();
+    const Settings& second = Start();
+    EXPECT_EQ(second.mixer->GetParameter(Settings::MIXER_MUSIC_VOLUME), 0);
+    EXPECT_EQ(Settings::CurrentLanguage(), "Spanish");
+    EXPECT_EQ(second.DialogTypingValue(), 75);
+    EXPECT_EQ(second.DialogAutoContinueValue(), 1.5625f);
+    EXPECT_EQ(Service<Screen>().Size(), Vec2(1280, 720));
+    EXPECT_TRUE(Service<Screen>().IsFullScreen());
+    EXPECT_TRUE(Settings::AutoProceedDialogue());
+    EXPECT_EQ(Settings::GetDateFormat("/"), "yyyy/MM/dd");
+    EXPECT_EQ(Service<Screen>().FrameCap(), 30);
+    EXPECT_FALSE(Settings::IsUvDirectionLeft());
+}
+
+TEST_F(GameSettingManagerTest, DamagedValuesLeaveTheGamePlayable) {
+    Preferences& stored = Service<Preferences>();
+    stored.SetReal("MasterVolume", 400);
+    stored.SetInt("DialogRangeValue", -50);
+    stored.SetInt("fpsLimit", 45);
+    stored.SetInt("width", 1'000'000);
+    stored.SetInt("height", 720);
+    stored.SetText("DateFormat", "yyyy/MM/dd");
+    stored.SetText("language", "Eel");
+
+    const Settings& settings = Start();
+    EXPECT_EQ(settings.mixer->GetParameter(Settings::MIXER_MASTER_VOLUME), 1);
+    EXPECT_GT(settings.DialogTypingValue(), 0);
+    EXPECT_EQ(Settings::FpsLimit(), -1);
+    EXPECT_EQ(Service<Screen>().Size(), DESIGN_SIZE);
+    EXPECT_EQ(Settings::CurrentDateFormat(), "dd-MM-yyyy");
+    EXPECT_EQ(Settings::CurrentLanguage(), "English");
+}
+
+TEST_F(GameSettingManagerTest, ALanguageThatIsDroppedTakesItsCultureWithIt) {
+    const Settings& settings = Start("{languageList: [Eel, Spanish, English], languageCultureList: [en, es]}");
+    EXPECT_THAT(settings.languageList, testing::ElementsAre("Spanish", "English"));
+    EXPECT_EQ(&Settings::GetCultureInfo("Spanish"), Culture::Find("es"));
+    EXPECT_EQ(&Settings::GetCultureInfo("English"), &Culture::English());
+}
+
+}  // namespace
+}  // namespace Kelmor

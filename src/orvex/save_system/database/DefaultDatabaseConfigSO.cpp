@@ -1,5 +1,8 @@
 #include "orvex/save_system/database/DefaultDatabaseConfigSO.h"
 
+#include <fmt/format.h>
+
+#include "engine/content/AssetLibrary.h"
 #include "engine/reflect/Type.h"
 #include "orvex/save_system/database/DatabaseRegistrySO.h"
 
@@ -60,6 +63,15 @@ BaseDatabaseSO* DefaultDatabaseConfigSO::GetDefaultDatabase(const Engine::TypeIn
         if (entry.IsSameType(databaseType)) return entry.databaseSO.Get();
     }
     return nullptr;
+}
+
+void DefaultDatabaseConfigSO::CheckIsListed(const DatabaseableSO& asset, const Engine::TypeInfo& databaseType,
+                                            Engine::Findings& findings) {
+    const auto* config = Engine::Assets().FindGlobal<DefaultDatabaseConfigSO>();
+    const BaseDatabaseSO* database = config ? config->GetDefaultDatabase(databaseType) : nullptr;
+    if (database && database->GetObjectAsset<DatabaseableSO>(asset.ObjectId()) != &asset) {
+        findings.Error(fmt::format("'{}' must be listed in {}, or a save loses it", asset.Name(), database->Name()));
+    }
 }
 
 }  // namespace Orvex

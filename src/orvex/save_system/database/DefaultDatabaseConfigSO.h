@@ -36,6 +36,9 @@ public:
 
     /// That of the first default entry of the same type, or none.
     BaseDatabaseSO* GetDefaultDatabase(const Engine::TypeInfo& databaseType) const;
+    /// For the content rule of an asset that saves refer to: it must be in the default database of `databaseType`.
+    static void CheckIsListed(const DatabaseableSO& asset, const Engine::TypeInfo& databaseType,
+                              Engine::Findings& findings);
 
 private:
     std::vector<DatabaseConfig> defaultDatabaseSOList;

@@ -42,6 +42,8 @@ private:
     void ReadTexts(ConversationEntry& entry, std::string_view texts) const;
     const DialogueRecord& ActorNamed(const ScreenplayLine& line, std::string_view name) const;
 
+    /// Whether what comes next is one of several ways on.
+    bool IsAtFork() const;
     ConversationEntry& AddEntry(const ScreenplayLine& line);
     ConversationEntry& Append(const ScreenplayLine& line);
     ConversationEntry& AppendGroup(const ScreenplayLine& line);

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Type.h"
 #include "orvex/channel/BoolEventChannelSO.h"
+#include "orvex/ui/cursor/EventTriggerCursorDetector.h"
 #include "orvex/utility/DebugManager.h"
 
 namespace Kelmor {
@@ -28,10 +29,15 @@ void BaseInteractableObject::OnCreated() {
     AddEvent(PointerAction::Enter, {this, [this](PointerEvent&) { SetPointerOver(true); }});
     AddEvent(PointerAction::Exit, {this, [this](PointerEvent&) { SetPointerOver(false); }});
     onNormalEvent.Invoke();
+
+    cursorDetector = GetComponent<Orvex::EventTriggerCursorDetector>();
+    if (cursorDetector)
+        cursorDetector->canRaiseEventOverride.Add({this, [this](bool& may) { may = IsActiveAndEnabled(); }});
 }
 
 void BaseInteractableObject::OnDestroyed() {
     if (setActiveChannel) setActiveChannel->RemoveListener({this, &BaseInteractableObject::SetActive});
+    if (cursorDetector) cursorDetector->canRaiseEventOverride.RemoveAllOf(this);
 }
 
 void BaseInteractableObject::SetActive(bool active) {

@@ -1,0 +1,34 @@
+-- The steps that most play-tests begin with. `require "support"` makes them global.
+
+-- From the start of the program to the title screen, ready for a click.
+function to_title()
+  await_ready("NewGameButton", 20)
+end
+
+-- Waits out the change of scene that follows a start.
+local function leave_title()
+  for _ = 1, 100 do
+    wait(0.1)
+    if not visible("NewGameButton") then return wait(0.7) end
+  end
+  error("the title screen is still there")
+end
+
+-- From the start of the program to the first morning in the booth.
+function new_game()
+  to_title()
+  click("NewGameButton")
+  leave_title()
+end
+
+-- From the start of the program into a save: the newest, or the one on that card.
+function load_game(card)
+  to_title()
+  click("LoadGameButton")
+  local target = "SaveCard#" .. (card or 1)
+  await_ready(target)
+  click(target)
+  await_ready("LoadPrompt/Yes")
+  click("LoadPrompt/Yes")
+  leave_title()
+end

@@ -31,6 +31,8 @@ public:
     void ChangeDriver(DriverSO& driver);
     DriverSO* GetDriverSO() const { return driverSO.Get(); }
     DriverSO* GetPassengerSO() const { return passengerSO.Get(); }
+    const Engine::Ref<Orvex::RigAnimatorDisplay>& DriverDisplay() const { return driverDisplay; }
+    const Engine::Ref<Orvex::RigAnimatorDisplay>& PassengerDisplay() const { return passengerDisplay; }
     Engine::Transform& PassengerTransform() const;
 
     void DriverHandOut();

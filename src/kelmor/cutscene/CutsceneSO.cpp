@@ -4,6 +4,7 @@
 #include "engine/reflect/Type.h"
 #include "engine/render/Sprite.h"
 #include "engine/video/VideoClip.h"
+#include "kelmor/cutscene/CutsceneBaseEntry.h"
 
 namespace Kelmor {
 

@@ -15,6 +15,8 @@ class VideoClip;
 
 namespace Kelmor {
 
+class CutsceneBaseEntry;
+
 /// One page of a cutscene. Content may write "[image, term]".
 struct CutsceneData {
     static void Describe(Engine::Type<CutsceneData>& type);
@@ -54,7 +56,7 @@ public:
     static void Describe(Engine::Type<CutsceneSO>& type);
 
     Type cutsceneType = Type::Fullscreen;
-    Engine::Template<> cutscenePrefab;
+    Engine::Template<CutsceneBaseEntry> cutscenePrefab;
     std::vector<CutsceneData> cutsceneDataList;
     Engine::Ref<Engine::VideoClip> videoClip;
     std::vector<CutsceneSubtitleData> subtitleDataList;

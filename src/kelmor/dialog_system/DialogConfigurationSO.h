@@ -14,6 +14,9 @@ namespace Kelmor {
 /// What the full-screen conversation, the balloons, the chat log and the authoring tools have in common.
 class DialogConfigurationSO : public Engine::Asset {
 public:
+    /// Characters a second, whatever the setting.
+    static constexpr float MIN_TYPING_SPEED = 10;
+
     static void Describe(Engine::Type<DialogConfigurationSO>& type);
 
     const Engine::Conversation* GetConversation(const DialogData& dialogData) const;

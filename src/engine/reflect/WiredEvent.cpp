@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/content/AssetLibrary.h"
@@ -146,6 +147,10 @@ void WiredCalls::CopyFrom(const WiredCalls& other, const CloneMap& clones) {
         call.action->parameter->copy(call.argument.get(), original.get(), clones);
     }
     calls = std::make_shared<const std::vector<Call>>(std::move(list));
+}
+
+bool WiredCalls::Calls(std::string_view action) const {
+    return calls && std::ranges::any_of(*calls, [action](const Call& call) { return call.action->name == action; });
 }
 
 void WiredCalls::Invoke(const void* passed) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -25,6 +26,7 @@ public:
     /// Skips targets that have been destroyed. An exception ends the calls and reaches the caller.
     void Invoke(const void* passed = nullptr) const;
     bool IsEmpty() const { return !calls; }
+    bool Calls(std::string_view action) const;
 
     struct Call;
 
@@ -48,6 +50,8 @@ public:
     /// Of code. The wired calls stay.
     void RemoveAllListeners() { listeners.Clear(); }
     bool IsEmpty() const { return calls.IsEmpty() && listeners.IsEmpty(); }
+    /// Whether content wired an action of that name, on any target. For content rules.
+    bool Calls(std::string_view action) const { return calls.Calls(action); }
 
 private:
     friend struct Codec<WiredEventOf>;

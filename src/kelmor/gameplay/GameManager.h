@@ -35,6 +35,7 @@ class MonologueSO;
 class ObjectiveEventChannel;
 class OffenseEventChannelSO;
 class OffenseSO;
+class PlayerData;
 class StartDayWindow;
 class SummaryWindow;
 
@@ -50,7 +51,7 @@ public:
     static void Describe(Engine::Type<GameManager>& type);
 
     // Each gives none until there is one. The last car's stays until the next car comes.
-    DaySO* GetCurrentDay() const { return currentDay; }
+    DaySO* GetCurrentDay() const { return currentDay.Get(); }
     /// The end of its reference chain.
     const ActivitySO* GetCurrentActivity() const { return visit.GetActivity(); }
     const std::shared_ptr<PaymentData>& GetCurrentPaymentData() const { return visit.GetPaymentData(); }
@@ -87,6 +88,7 @@ private:
     template <class Use>
     void ForEachListener(Use use);
     bool IsHeldByEnding() const { return isGameOver || isGameStatePaused; }
+    PlayerData& Record() const;
     void UpdateCurrentDay();
 
     // The beginning of a game.
@@ -104,7 +106,8 @@ private:
     void StartDay();
 
     // The shift.
-    void StartActivity();
+    void ServeNextCar();
+    void StartActivity(const ActivitySO& activity);
     void FinishActivity();
     void AnnounceFineCheck() const;
     void ToggleOpenCashierWindow();
@@ -181,8 +184,8 @@ private:
     Channel resumeGameChannel;
 
     bool hasInitialize = false;
-    DayDatabaseSO* dayDatabaseSO = nullptr;
-    DaySO* currentDay = nullptr;
+    Engine::Ref<DayDatabaseSO> dayDatabaseSO;
+    Engine::Ref<DaySO> currentDay;
     ActivitySchedule schedule;
     PaymentRecords paymentRecords;
     float catMoney = 0;

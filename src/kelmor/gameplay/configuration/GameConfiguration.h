@@ -62,7 +62,7 @@ struct GameConfiguration {
     // The date of day 1.
     int startingDay = 28;
     int startingMonth = 4;
-    int startingYear = 1987;
+    int startingYear = 1998;
 
     // The cat.
     float catBaseGetMoneyChance = 0.5f;

@@ -33,6 +33,7 @@ public:
     // Unlocking nothing, or the same thing again, does nothing.
     void UnlockGuide(GuideSO* guideSO);
     void UnlockDiary(DiarySO* diarySO);
+    bool HasUnlock(const GuideSO* guideSO) const;
     bool HasUnlock(const DiarySO* diarySO) const { return !GetAllDiaryDataList(diarySO).empty(); }
 
     DiaryDataList GetAllDiaryDataList(const DiarySO* diarySO) const;
@@ -77,7 +78,6 @@ private:
     void LinkGuides();
     void LinkDiaries();
     void LinkInventory();
-    void LinkObjectives();
 };
 
 }  // namespace Kelmor

@@ -53,7 +53,7 @@ public:
     void UnlockGuide(const GuideList& guideList);
     void UnlockGuide(GuideSO* guideSO, bool updateGuideWindow);
     void RaiseEventUnlockedGuides() const;
-    bool IsGuideUnlocked(const GuideSO* guideSO) const;
+    bool IsGuideUnlocked(const GuideSO* guideSO) const { return playerData->HasUnlock(guideSO); }
     bool IsPlateNumberGuideUnlocked() const { return IsGuideUnlocked(plateNumberGuideSO.Get()); }
     bool HasUnlockAnyOffense() const;
 

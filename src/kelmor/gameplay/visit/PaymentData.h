@@ -193,6 +193,7 @@ private:
     void FalsifyDocuments(const DocumentOffenseSettings& offenseSettings);
     void DistributeInitialCounterfeitCashList();
     void RemoveOffense(const OffenseData& offense);
+    bool HasFound(const OffenseSO* offenseSO) const;
 
     float currentWeight = NOT_WEIGHED;
 };

@@ -1,0 +1,220 @@
+#include <fmt/format.h>
+
+#include "Ledger.h"
+#include "engine/platform/Files.h"
+#include "orvex/channel/BoolEventChannelSO.h"
+#include "orvex/save_system/SaveLoadEventChannelSO.h"
+#include "orvex/save_system/SaveManager.h"
+#include "orvex/save_system/SaveSystemManager.h"
+#include "orvex/utility/configuration/StartGameConfigurationSO.h"
+#include "support/GameTest.h"
+
+namespace Testing {
+namespace {
+
+using namespace Orvex;
+using namespace testing;
+
+class SaveSystemManagerTest : public GameTest {
+protected:
+    SaveSystemManagerTest() {
+        AddAssets(R"(
+            LedgerSO: {Books: {saveFileName: Books}, Records: {saveFileName: Records}}
+            BoolEventChannelSO: {Screen: {}, Indicator: {}, Small: {}})");
+    }
+
+    void Start(int profiles = 0) {
+        Asset<BaseEventChannelSO>("GlobalProgressLoadedChannel").RegisterListener([this] { heard += "global "; });
+        for (const std::string name : {"Screen", "Indicator", "Small"}) {
+            Asset<BoolEventChannelSO>(name).RegisterListener(
+                [this, name](bool isOn) { heard += (isOn ? "+" : "-") + name + " "; });
+        }
+        LoadScene(fmt::format(R"(
+            - name: Saves
+              SaveSystemManager:
+                profileSlotCount: {}
+                playerSaveDataContainters: [Books]
+                mainPlayerSaveContainer: Books
+                globalProgressContainter: Records
+                newGameChannelSO: NewGameChannel
+                saveChannelSO: SaveChannel
+                saveWithIndicatorChannelSO: SaveWithIndicatorChannel
+                resetChannelSO: ResetSaveChannel
+                deleteChannelSO: DeleteSaveChannel
+                loadChannelSO: LoadSaveChannel
+                loadingScreenChannel: Screen
+                savingIndicatorChannel: Indicator
+                savingIndicatorNoBackgroundChannel: Small
+                onGlobalProgressLoadedChannel: GlobalProgressLoadedChannel
+                saveGlobalProgressChannel: SaveGlobalProgressChannel)",
+                              profiles));
+        SaveSystemManager::ReadSaveSlot();
+    }
+
+    void Request(std::string_view channel, SaveLoadRequest request = {}) {
+        heard.clear();
+        request.callback = [this] { heard += "done"; };
+        Asset<SaveLoadEventChannelSO>(channel).RaiseEvent(request);
+    }
+
+    void SaveDay(int day) {
+        Books().ledger->day = day;
+        Request("SaveChannel");
+        RunSeconds(1.2f);
+        EXPECT_EQ(heard, "done");
+    }
+
+    static void PutOnDisk(int slot, int day, const std::string& date = "2001-01-01", float playTime = 0) {
+        SaveManager::WriteFile(fmt::format(R"({{"day":{},"saveDate":"{}","playTime":{}}})", day, date, playTime),
+                               FileOf(slot));
+    }
+
+    /// The day in each slot, or 0.
+    static std::vector<int> Days() {
+        std::vector<int> days;
+        for (const SaveSlotData& entry : SaveSystemManager::ReadSaveSlot()) {
+            days.push_back(entry.saveData ? dynamic_cast<const Ledger&>(*entry.saveData).day : 0);
+        }
+        return days;
+    }
+
+    static LedgerSO& Books() { return Asset<LedgerSO>("Books"); }
+    static SaveSystemManager& Manager() { return Find<SaveSystemManager>("Saves"); }
+    static std::filesystem::path FileOf(int slot) {
+        return SaveManager::GetSavePath(SaveSystemManager::GetSaveSlot(slot), "Books");
+    }
+
+    std::string heard;
+};
+
+TEST_F(SaveSystemManagerTest, SavesWalkRoundTenSlotsAndAreThereAfterARestart) {
+    Start();
+    EXPECT_FALSE(SaveSystemManager::IsSaveSlotExist());
+    Request("NewGameChannel");
+    for (int day = 1; day <= 12; ++day) SaveDay(day);
+    EXPECT_THAT(Days(), ElementsAre(11, 12, 3, 4, 5, 6, 7, 8, 9, 10));
+
+    Restart();
+    Start();
+    EXPECT_EQ(heard, "doneglobal ");
+    EXPECT_THAT(Days(), ElementsAre(11, 12, 3, 4, 5, 6, 7, 8, 9, 10));
+    EXPECT_EQ(Asset<LedgerSO>("Records").ledger->day, 12);
+    const SaveSlotData latest = SaveSystemManager::GetAllSaveSlot().at(0).latest;
+    EXPECT_EQ(latest.slot, "Save 1");
+    EXPECT_EQ(dynamic_cast<const Ledger&>(*latest.saveData).timesLinked, 1);
+
+    // A new game takes the oldest slot, and so saves to the one after it. The clock has also started over.
+    Request("NewGameChannel");
+    EXPECT_EQ(Manager().CurrentSlot(), "Save 2");
+    Books().stoppedClock = "2002-02-02";
+    SaveDay(1);
+    EXPECT_THAT(Days(), ElementsAre(11, 12, 3, 1, 5, 6, 7, 8, 9, 10));
+}
+
+TEST_F(SaveSystemManagerTest, ALoadedGameSavesToTheNextSlotWithTheHighestPlayTime) {
+    PutOnDisk(4, 2, "2001-01-01", 100);
+    PutOnDisk(5, 9, "2001-01-01", 500);
+    Start();
+    RunSeconds(1);
+    Request("LoadSaveChannel", {.saveSlot = "Save 4"});
+    EXPECT_EQ(heard, "done");
+    EXPECT_EQ(Books().ledger->day, 2);
+
+    RunSeconds(2);
+    SaveDay(3);
+    EXPECT_THAT(Days(), ElementsAre(0, 0, 0, 0, 2, 3, 0, 0, 0, 0));
+    EXPECT_NEAR(Books().ledger->playTime, 502, 0.05);
+}
+
+TEST_F(SaveSystemManagerTest, OnlyARivalFromTheSameSecondIsDeleted) {
+    PutOnDisk(1, 7, "2010-05-05 12:00:01");
+    PutOnDisk(2, 7, "2010-05-05 12:00:00");
+    PutOnDisk(3, 2, "2010-05-05 12:00:00");
+    Start();
+    Request("NewGameChannel");
+    Books().stoppedClock = "2010-05-05 12:00:00";
+    SaveDay(5);
+    EXPECT_THAT(Days(), ElementsAre(5, 7, 0, 2, 0, 0, 0, 0, 0, 0));
+    EXPECT_FALSE(std::filesystem::exists(FileOf(2).parent_path()));
+}
+
+TEST_F(SaveSystemManagerTest, AFolderThatCannotBeWrittenChangesNothingAndStillCallsBack) {
+    PutOnDisk(0, 1);
+    Engine::WriteFileDurably(FileOf(1).parent_path(), "a file where the folder belongs");
+    Start();
+    Request("LoadSaveChannel", {.saveSlot = "Save 0"});
+    SaveDay(2);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot write")));
+    EXPECT_THAT(Days(), ElementsAre(1, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+    EXPECT_EQ(Manager().CurrentSlot(), "Save 0");
+}
+
+TEST_F(SaveSystemManagerTest, DamagedAndVanishedFilesLeaveTheOtherSlotsUsable) {
+    Engine::WriteFileDurably(SaveManager::GetSavePath("", "Records"), "???");
+    Engine::WriteFileDurably(FileOf(0), "???");
+    Engine::WriteFileDurably(FileOf(1), "");
+    PutOnDisk(2, 4);
+    PutOnDisk(3, 5);
+    Start();
+    EXPECT_EQ(heard, "global ");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Records.vessik"), HasSubstr("Save 0")));
+
+    std::filesystem::remove(FileOf(3));
+    Request("LoadSaveChannel", {.saveSlot = "Save 3"});
+    EXPECT_EQ(heard, "");
+    EXPECT_THAT(TakeWarnings(), SizeIs(1));
+    EXPECT_THAT(Days(), ElementsAre(0, 0, 4, 0, 0, 0, 0, 0, 0, 0));
+
+    Request("LoadSaveChannel", {.saveSlot = "Save 2"});
+    EXPECT_EQ(Books().ledger->day, 4);
+}
+
+TEST_F(SaveSystemManagerTest, ADeleteMustNameItsSlot) {
+    PutOnDisk(0, 1);
+    Start();
+    Request("DeleteSaveChannel");
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
+    EXPECT_TRUE(std::filesystem::exists(FileOf(0)));
+}
+
+TEST_F(SaveSystemManagerTest, IndicatorsShowUntilTheCallback) {
+    Start();
+    Request("NewGameChannel");
+    Request("SaveChannel", {.showSaveIndicator = true});
+    RunSeconds(0.9f);
+    EXPECT_EQ(heard, "+Screen +Indicator ");
+    RunSeconds(0.3f);
+    EXPECT_EQ(heard, "+Screen +Indicator -Indicator -Screen done");
+
+    Request("SaveWithIndicatorChannel", {.showSaveIndicator = true, .immediateInvokeCallback = true});
+    EXPECT_EQ(heard, "+Small -Small done");
+    RunSeconds(1.2f);
+    EXPECT_EQ(heard, "+Small -Small done");
+}
+
+TEST_F(SaveSystemManagerTest, TheEditorSlotAndTheUnnamedProfileAreNotListedAmongProfiles) {
+    PutOnDisk(0, 1);
+    Start(2);
+    Request("SaveChannel", {.profileSlot = "Profile 0", .saveSlot = "Save 5"});
+    RunSeconds(1);
+    EXPECT_TRUE(SaveManager::CheckProfileSaveData("Editor", "Books"));
+    EXPECT_THAT(Days(), AllOf(SizeIs(20), Each(0)));
+
+    Manager().SavePlayerDataInEditor("Profile 1", "Save 5");
+    RunSeconds(1.2f);
+    EXPECT_EQ(Days().at(15), 1);
+    EXPECT_TRUE(Manager().IsEditorSlot());
+}
+
+TEST_F(SaveSystemManagerTest, WithSavingDisabledNothingIsWrittenOrAnnounced) {
+    Engine::Assets().ChooseGlobal(Asset<StartGameConfigurationSO>("ExhibitionGame"));
+    Start();
+    EXPECT_EQ(heard, "");
+    SaveDay(1);
+    SaveSystemManager::SaveGlobalGameProgression();
+    EXPECT_THAT(Days(), IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(SaveManager::Path()));
+}
+
+}  // namespace
+}  // namespace Testing

@@ -21,6 +21,7 @@ using namespace Engine;
 
 constexpr float DEFAULT_PATIENCE = 10;  // game seconds
 constexpr float RESTING_SPEED = 0.25f;  // pixels a frame: a figure that breathes is at rest
+constexpr int RESTING_FRAMES = 8;       // More than one, as a window that overshoots also stands still where it turns.
 
 /// One call from the script: its arguments, and the functions that it may have called.
 class Call {
@@ -96,13 +97,15 @@ float FlipY(float y) {
 void Call::AwaitReady() {
     const std::string_view target = String(1);
     std::optional<Vec2> lastMiddle;
+    int restingFrames = 0;
     const auto isReady = [&] {
         const std::vector<Object*> found = Sight::FindAll(target);
         if (found.size() != 1) return false;
         const Vec2 middle = Sight::BoundsOf(*found[0])->Center();
         const bool isAtRest = lastMiddle && glm::distance(*lastMiddle, middle) < RESTING_SPEED;
         lastMiddle = middle;
-        return isAtRest && Sight::IsInteractable(*found[0]) && Sight::ReachablePoint(*found[0]);
+        restingFrames = isAtRest ? restingFrames + 1 : 0;
+        return restingFrames >= RESTING_FRAMES && Sight::IsInteractable(*found[0]) && Sight::ReachablePoint(*found[0]);
     };
     if (player.session.WaitUntil(isReady, Number(2, DEFAULT_PATIENCE))) return;
     Sight::PointOn(Sight::Find(target));

@@ -6,6 +6,7 @@ namespace {
 void AddCommands(CLI::App& program) {
     ContentTool::AddCheckCommand(program);
     ContentTool::AddCookCommand(program);
+    ContentTool::AddDialogueCommands(program);
 
     CLI::App& preview = *program.add_subcommand("preview", "Draw a piece of content to a picture");
     preview.require_subcommand(1);

@@ -8,6 +8,7 @@
 #include "engine/conversation/database/DialogueDatabase.h"
 #include "engine/core/Math.h"
 #include "kelmor/dialog_system/actor/DialogCharacterSO.h"
+#include "kelmor/dialog_system/authoring/DialogDatabaseMerger.h"
 
 namespace Kelmor {
 
@@ -20,6 +21,8 @@ public:
     static void Describe(Engine::Type<DialogConfigurationSO>& type);
 
     const Engine::Conversation* GetConversation(const DialogData& dialogData) const;
+    /// Of every conversation, in dictionary order.
+    std::vector<std::string> GetSortedTitles() const;
     /// Empty when there is no such actor.
     std::string GetActorName(int actorID) const;
     /// The names of those who speak in it, by id.
@@ -44,7 +47,11 @@ public:
     Engine::Color unfocusColor{0.5f, 0.5f, 0.5f, 1};
     Engine::Color skipColor{0.5f, 0.5f, 0.5f, 1};
 
+    DialogDatabaseMerger dialogDatabaseMerger;
     Engine::DialogueTerms locExporter;
+
+private:
+    void CheckVariableNames(Engine::Findings& findings) const;
 };
 
 }  // namespace Kelmor

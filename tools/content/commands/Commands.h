@@ -7,6 +7,7 @@ namespace ContentTool {
 
 void AddCheckCommand(CLI::App& program);
 void AddCookCommand(CLI::App& program);
+void AddDialogueCommands(CLI::App& program);
 
 void AddPreviewSpritesCommand(CLI::App& preview);
 

@@ -17,10 +17,6 @@ Engine::Vec2 SizeOf(const Engine::DisplayMode& mode) {
     return {mode.width, mode.height};
 }
 
-std::string Label(Engine::Vec2 size) {
-    return fmt::format("{:.0f}x{:.0f} ({})", size.x, size.y, AspectRatioConfig::CalculateAspectRatio(size));
-}
-
 }  // namespace
 
 ENGINE_REGISTER(ScreenAspectRatioLoader);
@@ -31,11 +27,14 @@ void ScreenAspectRatioLoader::Describe(Engine::Type<ScreenAspectRatioLoader>& ty
 
 void ScreenAspectRatioLoader::OnStarted() {
     Engine::Screen& screen = Engine::Service<Engine::Screen>();
-    if (screen.IsMobile() || IsSupported(screen.Size())) return;
-    DebugManager::LogWarning(fmt::format("Current Resolution: {} is NOT supported.", Label(screen.Size())));
+    const Engine::Vec2 size = screen.Size();
+    if (screen.IsMobile() || IsSupported(size)) return;
+    DebugManager::LogWarning(fmt::format("Current Resolution: {0:.0f}x{1:.0f} ({2}) is NOT supported.", size.x, size.y,
+                                         AspectRatioConfig::CalculateAspectRatio(size)));
     if (const auto mode = LargestSupportedMode(screen)) {
         screen.SetResolution(*mode, screen.Mode());
-        DebugManager::Log(fmt::format("Switched to {}.", Label(SizeOf(*mode))));
+        DebugManager::Log(fmt::format("Switched to {}x{} ({}).", mode->width, mode->height,
+                                      AspectRatioConfig::CalculateAspectRatio(SizeOf(*mode))));
     }
 }
 

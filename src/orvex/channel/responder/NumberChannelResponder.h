@@ -20,7 +20,7 @@ public:
     }
 
     void PlayResponse(const Number& respondValue) override {
-        if (CheckResponse(respondValue)) onEventMatch.Invoke();
+        if (CheckResponse(respondValue)) onEventMatch.Invoke(respondValue);
     }
 
     bool CheckResponse(Number respondValue) const {
@@ -31,7 +31,7 @@ public:
 private:
     Utils::NumberOperation checkOperation = Utils::NumberOperation::LowerThan;
     Number targetValue = 0;
-    Engine::WiredEvent onEventMatch;
+    Engine::WiredEventOf<Number> onEventMatch;  // A call without an argument of its own gets the number.
 };
 
 class IntChannelResponder : public NumberChannelResponder<IntEventChannelSO, int> {};

@@ -11,12 +11,12 @@ namespace {
 using namespace Engine;
 using Clock = std::chrono::steady_clock;
 
-void Play(const Brennock::LaunchOptions& options) {
+void Play(const Brennock::LaunchOptions& options, const std::string& scene) {
     Application application(options.ForApplication());
     Screen& screen = Service<Screen>();
     screen.OpenWindow(std::string(Product::Name()), options.size);
     Service<Renderer>();
-    options.Start();
+    options.Start(scene);
 
     for (Clock::time_point last = Clock::now(); !application.IsQuitting(); screen.WaitForNextFrame()) {
         const Clock::time_point now = Clock::now();
@@ -31,6 +31,8 @@ int main(int argc, char** argv) {
     CLI::App program("A season of shifts in a road toll booth.", "brennock");
     Brennock::LaunchOptions options;
     options.AddTo(program);
-    program.callback([&options] { Play(options); });
+    std::string scene;
+    program.add_option("--scene", scene, "For authors: begin at this scene")->type_name("NAME");
+    program.callback([&] { Play(options, scene); });
     return Brennock::RunCommandLine(program, argc, argv);
 }

@@ -28,6 +28,17 @@ std::string BareName(const std::string& storedName) {
     return qualified.substr(qualified.rfind('.') + 1);
 }
 
+bool ReadShortForm(const TypeInfo& type, void* record, const Node& node, Reader& reader) {
+    if (!node.IsScalar() && !node.IsList()) return false;
+    bool isRead = false;
+    type.ForEachLevel(record, [&](const TypeInfo& level, void* part) {
+        if (!level.readShortForm) return;
+        level.readShortForm(part, node, reader, level.shortForm);
+        isRead = true;
+    });
+    return isRead;
+}
+
 }  // namespace
 
 void Findings::Error(std::string_view message, std::string_view field) const {
@@ -45,15 +56,7 @@ ContentError Findings::At(std::string_view message, std::string_view field) cons
 
 void Reader::ReadRecord(const TypeInfo& type, void* record, const Node& node) {
     ContentCheck::NoteUse(type);
-    bool isRead = false;
-    if (node.IsScalar() || node.IsList()) {
-        type.ForEachLevel(record, [&](const TypeInfo& level, void* part) {
-            if (!level.readShortForm) return;
-            level.readShortForm(part, node, *this, level.shortForm);
-            isRead = true;
-        });
-    }
-    if (!isRead) ReadFields(type, record, node);
+    if (!ReadShortForm(type, record, node, *this)) ReadFields(type, record, node);
     if (runsRules) RunRules(type, record, node);
 }
 
@@ -62,6 +65,7 @@ void Reader::CheckRecord(Tracked& instance, const Node& node) {
     const TypeInfo& type = TypeInfo::Of(instance);
     runsRules = true;
     if (node.IsMap()) ReadFields(type, RecordOf(*type.create()), node);
+    if (node.IsScalar() || node.IsList()) Attempt([&] { ReadShortForm(type, RecordOf(*type.create()), node, *this); });
     runsRules = false;
     RunRules(type, RecordOf(instance), node);
 }

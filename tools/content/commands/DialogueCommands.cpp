@@ -66,6 +66,7 @@ void Merge(Desk& desk) {
 
 void Export(Desk& desk) {
     desk.authoring.ExportAllDatabaseToLoc();
+    desk.authoring.ExportDatabaseToLoc(*desk.configuration.dialogueDatabase);  // It may hold more than they do.
     WriteFileDurably(desk.options.sheet, desk.authoring.sheet.ToYaml());
 }
 
@@ -99,6 +100,7 @@ void Import(Desk& desk) {
     const std::deque<Conversation> before = database.conversations;
     desk.authoring.sheet.Read(ParseYaml(ReadFile(desk.options.sheet), desk.options.sheet.string()));
     desk.authoring.ImportAllDatabaseFromLoc();
+    desk.authoring.ImportDatabaseFromLoc(*desk.configuration.dialogueDatabase);
 
     std::map<std::string, std::vector<const ConversationEntry*>> changed;
     for (const Conversation& old : before) {

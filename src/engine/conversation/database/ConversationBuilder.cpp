@@ -81,6 +81,7 @@ void ConversationBuilder::Build(Lines lines) {
     std::erase_if(looseEnds, std::not_fn(HasLinks));
     if (!looseEnds.empty()) AppendGroup(lines.back());
     for (const Jump& jump : jumps) Log::Guard(nullptr, [&] { Resolve(jump); });
+    if (!lines.empty()) EnlistCuedActors(lines.back());
 }
 
 void ConversationBuilder::ReadBlock(Lines lines) {
@@ -188,7 +189,7 @@ void ConversationBuilder::ReadSpeech(const ScreenplayLine& line) {
     ReadCues(entry, line, cueList);
 }
 
-void ConversationBuilder::ReadCues(ConversationEntry& entry, const ScreenplayLine& line, std::string_view list) const {
+void ConversationBuilder::ReadCues(ConversationEntry& entry, const ScreenplayLine& line, std::string_view list) {
     if (list.empty()) return;
     for (const std::string_view direction : SplitAndTrim(list, ',')) {
         const size_t space = direction.rfind(' ');
@@ -199,7 +200,7 @@ void ConversationBuilder::ReadCues(ConversationEntry& entry, const ScreenplayLin
         const DialogueRecord* actor =
             space == NOWHERE ? database.FindActor(entry.actorId) : &ActorNamed(line, direction.substr(0, space));
         if (!actor) line.Fail(fmt::format("the cue '{}' needs an actor", name));
-        if (actor->id != entry.actorId) entry.conversantId = actor->id;
+        cuedActorIds.insert(actor->id);
         entry.script += Replaced(Replaced(cue->second, "{actor}", actor->name), "{cue}", name) + "\n";
     }
 }
@@ -249,6 +250,16 @@ ConversationEntry& ConversationBuilder::EntryForActions(const ScreenplayLine& li
     ConversationEntry& last = conversation.entries.back();
     const bool followsLast = pendingCondition.empty() && looseEnds == Ends{&last} && !last.isGroup;
     return followsLast ? last : Append(line);
+}
+
+/// An actor takes part by being named on some entry. One who is directed but never speaks gets an entry off every path.
+void ConversationBuilder::EnlistCuedActors(const ScreenplayLine& line) {
+    for (const int id : cuedActorIds) {
+        if (std::ranges::count(conversation.entries, id, &ConversationEntry::actorId) > 0) continue;
+        ConversationEntry& entry = AddEntry(line);
+        entry.isGroup = true;
+        entry.conversantId = id;
+    }
 }
 
 void ConversationBuilder::Resolve(const Jump& jump) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -38,7 +39,7 @@ private:
     static Lines TakeIndented(Lines& lines, const ScreenplayLine& header);
 
     void ReadSpeech(const ScreenplayLine& line);
-    void ReadCues(ConversationEntry& entry, const ScreenplayLine& line, std::string_view list) const;
+    void ReadCues(ConversationEntry& entry, const ScreenplayLine& line, std::string_view list);
     void ReadTexts(ConversationEntry& entry, std::string_view texts) const;
     const DialogueRecord& ActorNamed(const ScreenplayLine& line, std::string_view name) const;
 
@@ -48,6 +49,7 @@ private:
     ConversationEntry& Append(const ScreenplayLine& line);
     ConversationEntry& AppendGroup(const ScreenplayLine& line);
     ConversationEntry& EntryForActions(const ScreenplayLine& line);
+    void EnlistCuedActors(const ScreenplayLine& line);
     void Resolve(const Jump& jump) const;
 
     const DialogueDatabase& database;
@@ -57,6 +59,7 @@ private:
     Ends looseEnds;
     std::string pendingCondition;  // Of the branch that has just begun; its first entry takes it.
     std::vector<Jump> jumps;
+    std::set<int> cuedActorIds;
 };
 
 }  // namespace Engine

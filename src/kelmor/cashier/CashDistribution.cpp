@@ -4,6 +4,7 @@
 
 #include "engine/reflect/Type.h"
 #include "kelmor/cashier/CashWeightedPoolSO.h"
+#include "kelmor/gameplay/configuration/GameConfigurationSO.h"
 
 namespace Kelmor {
 
@@ -13,7 +14,9 @@ void CashDistribution::Describe(Engine::Type<CashDistribution>& type) {
 }
 
 CashDistribution::CashDistribution(CashList predeterminedCashList, Engine::Ref<CashWeightedPoolSO> cashPool)
-    : predeterminedCashList(std::move(predeterminedCashList)), cashPool(std::move(cashPool)) {}
+    : predeterminedCashList(std::move(predeterminedCashList)), cashPool(std::move(cashPool)) {
+    if (!this->cashPool) this->cashPool = GameConfigurationSO::ActiveConfiguration().defaultCashDistribution->cashPool;
+}
 
 CashList CashDistribution::GetCashList(float money, bool isVulnerable) {
     CashList cashList = GetPredeterminedCashList(money);

@@ -2,13 +2,14 @@
 
 #include "engine/localization/NumberText.h"
 #include "engine/reflect/Type.h"
+#include "kelmor/cashier/note/CashUI.h"
 
 namespace Kelmor {
 
 ENGINE_REGISTER(CashSO);
 
 void CashSO::Describe(Engine::Type<CashSO>& type) {
-    type.Required("value", &CashSO::value).Rule(&CashSO::CheckValue);
+    type.Required("value", &CashSO::value).Required("prefabCashUI", &CashSO::prefabCashUI).Rule(&CashSO::CheckValue);
 }
 
 void CashSO::CheckValue(Engine::Findings& findings) const {

@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "kelmor/gameplay/configuration/GameConfigurationSO.h"
 #include "kelmor/gameplay/visit/ActivitySO.h"
+#include "kelmor/pamphlet/PamphletUIHolder.h"
 
 namespace Kelmor {
 

@@ -12,6 +12,7 @@
 namespace Kelmor {
 
 class ActivitySO;
+class PamphletUIHolder;
 
 /// One kind of flyer: its look, its stack at the cash desk, and what handing it out earns.
 class PamphletSO : public Engine::Asset {
@@ -25,7 +26,7 @@ public:
     bool CanSpawn() const { return Orvex::VariableChecker::IsAllConditionMatch(extraConditions); }
 
     PamphletType pamphletType = PamphletType::All;
-    Engine::Template<> pamphletUIHolder;
+    Engine::Template<PamphletUIHolder> pamphletUIHolder;
     Engine::Ref<Engine::Sprite> smallImage;
     Orvex::LocSpriteHelper largeLocalizeImage;
     /// The stack is handed over by the driver of one of `activitySO`, and is not there from the morning.

@@ -20,6 +20,7 @@
 #include "kelmor/offense/data/OddEvenPolicyOffenseData.h"
 #include "kelmor/offense/data/WeightOffenseData.h"
 #include "kelmor/pamphlet/PamphletSO.h"
+#include "kelmor/pamphlet/PamphletUI.h"
 
 namespace Kelmor {
 
@@ -180,6 +181,18 @@ float PaymentData::GetWeight() {
         currentWeight = overload ? overload->GetTotalWeight(carSO->GetMaxWeight()) : carSO->GetWeight();
     }
     return currentWeight;
+}
+
+void PaymentData::AddFlyer(PamphletUI* pamphletUI) {
+    if (!pamphletUI) return;
+    givenPamphlet = pamphletUI->GetPamphletType();
+    hasPamphlet = true;
+    needRejectPamphlet = !PamphletSO::IsSamePamphletType(canReceivePamphlet, givenPamphlet);
+    if (needRejectPamphlet) {
+        pamphletUI->RegisterPamphletUIRejectAnimation();
+    } else {
+        pamphletUI->AddDailyVariable(1);
+    }
 }
 
 // Offences.

@@ -5,6 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/reflect/Type.h"
+#include "kelmor/cashier/note/CashUI.h"
 #include "kelmor/gameplay/GameManager.h"
 #include "kelmor/offense/OffenseEventChannelSO.h"
 #include "kelmor/offense/inspection/OffenseHolder.h"
@@ -162,6 +163,12 @@ void OffenseManager::Judge(const OffenseHolder& first, const OffenseHolder& seco
     } else {
         ShowNoCorrelationHolder();
     }
+}
+
+bool OffenseManager::IsBothCashUI() const {
+    return std::ranges::all_of(selectedHolderList, [](const Engine::Ref<OffenseHolder>& holder) {
+        return holder->GetComponent<CashUI>() != nullptr;
+    });
 }
 
 void OffenseManager::CompareDocumentHolder(const OffenseHolder& first, const OffenseHolder& second) {

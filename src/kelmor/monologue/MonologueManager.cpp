@@ -11,7 +11,9 @@ ENGINE_REGISTER(MonologueManager);
 
 void MonologueManager::Describe(Engine::Type<MonologueManager>& type) {
     type.Required("playMonologueChannelSO", &MonologueManager::playMonologueChannelSO)
-        .Required("playDialogChannelSO", &MonologueManager::playDialogChannelSO);
+        .Required("playDialogChannelSO", &MonologueManager::playDialogChannelSO)
+        .Action("PlayMonologue",
+                [](MonologueManager& self, const MonologueSO* monologue) { self.PlayMonologue(monologue, nullptr); });
 }
 
 void MonologueManager::OnCreated() {

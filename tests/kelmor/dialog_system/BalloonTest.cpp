@@ -1,12 +1,20 @@
 #include "engine/conversation/database/Conversation.h"
 #include "engine/localization/Localization.h"
 #include "engine/ui/widgets/Button.h"
+#include "kelmor/car/CarManager.h"
+#include "kelmor/car/CarPlateTypeSO.h"
+#include "kelmor/car/CarSO.h"
+#include "kelmor/car/DriverSO.h"
+#include "kelmor/car/DriverVehicle.h"
+#include "kelmor/car/RigCar.h"
 #include "kelmor/dialog_system/DialogTest.h"
 #include "kelmor/dialog_system/DialogUtils.h"
 #include "kelmor/dialog_system/balloon/DialogBalloonManager.h"
 #include "kelmor/dialog_system/chat_log/ChatLogWindow.h"
 #include "kelmor/dialog_system/request/DialogSet.h"
+#include "kelmor/gameplay/visit/PaymentData.h"
 #include "kelmor/monologue/MonologueEventChannelSO.h"
+#include "orvex/rig/RigAnimatorDisplay.h"
 #include "orvex/utility/variable/IntVariableSO.h"
 
 namespace Kelmor {
@@ -40,6 +48,25 @@ TEST_F(BalloonTest, AClickCompletesALineAndTheNextMovesOnUnlessItComesTooSoon) {
     Balloons().ProceedNextDialog();
     RunFrames();
     EXPECT_EQ(Shown("Spoken"), "b");
+}
+
+TEST_F(BalloonTest, ThoseInTheCarSpeakFromTheirSeatsUnderTheirOwnNames) {
+    Stage("== A\nDriver (Angry): a\nInes: b");
+    LoadScene("[{template: booth/road}]", "road");
+    const auto visit = std::make_shared<PaymentData>();
+    visit->carSO = &Asset<CarSO>("EelVan");
+    visit->driverSO = &Asset<DriverSO>("OdoDriver");
+    visit->passengerSO = &Asset<DriverSO>("InesDriver");
+    visit->carPlateType = &Asset<CarPlateTypeSO>("TradePlate");
+    auto& cars = Find<CarManager>("CarManager");
+    cars.SpawnCar(visit, nullptr, nullptr);
+
+    Play("A");
+    EXPECT_EQ(Shown("MediumDriverBalloon", "Name"), "Odo Halden");
+    EXPECT_EQ(cars.CurrentCar()->GetDriverVehicle().DriverDisplay()->GetCurrentShortExpression(), "Angry");
+    Balloons().PlayFeedbackDialog(MessageType::NoInterruption);
+    EXPECT_EQ(Watch("MediumDriverBalloon", 10), "Do you mind? I hadn't finished.Now, where was I?a");
+    EXPECT_EQ(Shown("MediumPassengerBalloon"), "b");
 }
 
 TEST_F(BalloonTest, FeedbackCutsInAndTheLineIsSaidAgain) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/reflect/Type.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/widgets/Button.h"
 #include "kelmor/car/CarManager.h"
 #include "kelmor/dialog_system/DialogConfigurationSO.h"
@@ -37,8 +38,8 @@ const PaymentData* CurrentVisit() {
 }
 
 const RigCar* CurrentCar() {
-    const GameManager* game = GameManager::FindInstance();
-    return game && game->carManager ? game->carManager->CurrentCar() : nullptr;
+    const CarManager* cars = Engine::AllScenes().FindComponent<CarManager>();
+    return cars ? cars->CurrentCar() : nullptr;
 }
 
 const DialogBalloonFeedbackSet* FindFeedbackSet(const std::string& messageType) {

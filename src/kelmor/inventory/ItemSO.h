@@ -23,6 +23,8 @@ protected:
     Orvex::LocTextHelper nameLocHelper;
 
 private:
+    void CheckCanBeSaved(Engine::Findings& findings) const;
+
     Engine::Ref<Engine::Sprite> itemImage;
 };
 

@@ -2,13 +2,14 @@
 
 #include "engine/reflect/Type.h"
 #include "engine/render/Sprite.h"
+#include "kelmor/newspaper/NewsLayout.h"
 #include "orvex/localization/LocTextHelper.h"
 
 namespace Kelmor {
 
 void NewsSetting::Describe(Engine::Type<NewsSetting>& type) {
     type.Field("headlineLocKey", &NewsSetting::headlineLocKey)
-        .Field("headlineSprite", &NewsSetting::headlineSprite)
+        .Required("headlineSprite", &NewsSetting::headlineSprite)
         .Field("conditions", &NewsSetting::conditions)
         .Field("conditionOperation", &NewsSetting::conditionOperation)
         .Field("onNewsShown", &NewsSetting::onNewsShown);
@@ -40,8 +41,8 @@ std::vector<const NewsSetting*> NewspaperSO::GetNews() const {
     return shown;
 }
 
-Engine::Template<> NewspaperSO::GetLayoutPrefab(int newsCount) const {
-    Engine::Template<> chosen;
+Engine::Template<NewsLayout> NewspaperSO::GetLayoutPrefab(int newsCount) const {
+    Engine::Template<NewsLayout> chosen;
     for (const NewsLayoutSetting& layout : layoutNewsList) {
         if (layout.minNewsCount <= newsCount && newsCount <= layout.maxNewsCount) chosen = layout.layoutPrefab;
     }

@@ -13,6 +13,8 @@ class Sprite;
 
 namespace Kelmor {
 
+class NewsLayout;
+
 /// One headline that a paper may carry.
 struct NewsSetting {
     static void Describe(Engine::Type<NewsSetting>& type);
@@ -33,7 +35,7 @@ struct NewsLayoutSetting {
 
     int minNewsCount = 1;
     int maxNewsCount = 4;
-    Engine::Template<> layoutPrefab;
+    Engine::Template<NewsLayout> layoutPrefab;
 };
 
 /// One morning's paper.
@@ -44,7 +46,7 @@ public:
     /// The headlines whose conditions hold. Every call runs their shown events again.
     std::vector<const NewsSetting*> GetNews() const;
     /// The last layout that takes so many headlines, or none.
-    Engine::Template<> GetLayoutPrefab(int newsCount) const;
+    Engine::Template<NewsLayout> GetLayoutPrefab(int newsCount) const;
 
 private:
     std::vector<NewsSetting> newsList;

@@ -6,10 +6,6 @@ namespace Engine {
 class Animator;
 }
 
-namespace Orvex {
-class TweenAnimation;
-}
-
 namespace Kelmor {
 
 class BossNoteWindow;
@@ -17,6 +13,7 @@ class DaySO;
 class NewsEventChannelSO;
 class NewsPanel;
 class PamphletEntryContainer;
+class TweenAnimation;
 
 /// The morning desk: the newspaper if there is one, then the day's memo beside the objectives.
 class StartDayWindow : public BaseWindow {
@@ -38,17 +35,18 @@ protected:
 
 private:
     void ShowMemoFace(bool isShown);
+    void HideNewspaper();
     void FinishClosing();
 
     Engine::Ref<BossNoteWindow> bossNoteWindow;
     Engine::Ref<Engine::Object> objectiveWindow;
-    Engine::Ref<Orvex::TweenAnimation> memoOpenAnimation;
-    Engine::Ref<Orvex::TweenAnimation> memoCloseAnimation;
+    Engine::Ref<TweenAnimation> memoOpenAnimation;
+    Engine::Ref<TweenAnimation> memoCloseAnimation;
     Engine::Ref<NewsPanel> newsPanel;
     Engine::Ref<NewsEventChannelSO> onSetNewsChannel;
     Engine::Ref<Engine::Button> proceedButton;
-    Engine::Ref<Orvex::TweenAnimation> newsPanelOpenAnimation;
-    Engine::Ref<Orvex::TweenAnimation> newsPanelCloseAnimation;
+    Engine::Ref<TweenAnimation> newsPanelOpenAnimation;
+    Engine::Ref<TweenAnimation> newsPanelCloseAnimation;
     Engine::Ref<Engine::Animator> animator;
     float closeAnimTime = 0;  // Seconds.
     Engine::Ref<PamphletEntryContainer> pamphletEntryContainer;

@@ -55,9 +55,6 @@ protected:
     void OnInitialize() override;
 
 private:
-    /// The lines that follow from the balance profile and the day, and so are never taken from a save.
-    void ApplyRates(SummaryData& summary, const DaySO& today) const;
-
     Engine::Ref<Engine::Button> continueButton;
     Engine::Ref<Engine::Text> continueText;
     Orvex::LocTextHelper continueLocText;
@@ -75,7 +72,6 @@ private:
     Engine::Ref<Orvex::FadeEventChannelSO> fadeChannel;
 
     bool hasOpenUpgrades = false;
-    bool isFadingOut = false;
     std::shared_ptr<SummaryData> summaryData;
     int day = 0;
     Engine::Ref<const DaySO> daySO;

@@ -9,7 +9,9 @@ namespace Orvex {
 ENGINE_REGISTER(GenericDatabaseSO);
 
 void GenericDatabaseSO::Describe(Engine::Type<GenericDatabaseSO>& type) {
-    type.Field("objectAssetList", &GenericDatabaseSO::objectAssetList).Rule(&GenericDatabaseSO::CheckIdsDiffer);
+    type.Field("objectAssetList", &GenericDatabaseSO::objectAssetList)
+        .ShortForm(&GenericDatabaseSO::objectAssetList)
+        .Rule(&GenericDatabaseSO::CheckIdsDiffer);
 }
 
 void GenericDatabaseSO::CheckIdsDiffer(Engine::Findings& findings) const {

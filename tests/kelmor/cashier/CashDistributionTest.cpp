@@ -32,14 +32,19 @@ TEST_F(CashDistributionTest, WhatThePoolCannotMakeIsUnderpaidByTheVulnerableAndO
     EXPECT_EQ(ValuesOf(With({}).GetCashList(12, false)), (std::vector{10, 5}));
 }
 
-TEST_F(CashDistributionTest, TheCheckRefusesAWorthlessNoteAndOneThatTheTillHasNoPlaceFor) {
-    AddAssets("CashSO: {Button: {value: 0, prefabCashUI: cash/coin-1}}");
-    AddFile("scenes/desk.yaml",
-            "- {template: booth/cash-desk, overrides: {Drawer: {CashUIHolder: {cashUIList: [Ones]}}}}");
+TEST_F(CashDistributionTest, TheCheckRefusesMoneyAndTollsThatTheDeskCannotHandle) {
+    AddAssets("CashSO: {Button: {value: 0, prefabCashUI: cash/coin-1}}\nCarTypeSO: {Bicycle: {price: 2.5}}");
+    AddFile("scenes/desk.yaml", R"(
+- template: booth/cash-desk
+  CashWindow: {charge: {buttonCarTypeList: [[CarKey, CarClass]]}}
+  overrides: {Drawer: {CashUIHolder: {cashUIList: [Ones]}}}
+)");
     std::string findings;
     for (const std::string& finding : CheckContent()) findings += finding + "\n";
-    EXPECT_NE(findings.find("worth more than 0"), std::string::npos) << findings;
-    EXPECT_NE(findings.find("exactly one button for Button"), std::string::npos) << findings;
+    for (const char* expected :
+         {"worth more than 0", "one button for Button", "no key for Bicycle", "toll of Bicycle"}) {
+        EXPECT_NE(findings.find(expected), std::string::npos) << expected << " in\n" << findings;
+    }
 }
 
 }  // namespace

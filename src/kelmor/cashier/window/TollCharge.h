@@ -32,6 +32,8 @@ public:
     float GetSelectedCarPrice() const;
 
 private:
+    void CheckCharges(Engine::Findings& findings) const;
+
     std::vector<Orvex::Pair<Engine::Ref<TweenButton>, Engine::Ref<CarTypeSO>>> buttonCarTypeList;
     Engine::Ref<Engine::Text> typeChargeText, fineChargeText, totalChargeText;
     Engine::Ref<Engine::Object> noClassPrompt;  // Shown until a class is chosen.

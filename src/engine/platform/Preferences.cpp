@@ -30,7 +30,7 @@ Preferences::Value ToValue(const std::string& key, const Json& json) {
 
 }  // namespace
 
-Preferences::Preferences() : file(Paths::DataFolder() / "preferences.json") {
+Preferences::Preferences(std::string_view fileName) : file(Paths::DataFolder() / fileName) {
     try {
         if (std::filesystem::exists(file)) Load();
     } catch (const std::exception& error) {

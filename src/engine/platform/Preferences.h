@@ -14,7 +14,7 @@ class Preferences {
 public:
     using Value = std::variant<int, float, std::string>;
 
-    Preferences();
+    explicit Preferences(std::string_view fileName = "preferences.json");
     /// Flushes, so that nothing set up to the end of the run is lost.
     ~Preferences();
     Preferences(const Preferences&) = delete;

@@ -1,0 +1,104 @@
+#include "engine/platform/Files.h"
+#include "engine/reflect/Type.h"
+#include "orvex/achievements/GamesServiceManager.h"
+#include "orvex/achievements/StatsVariableSO.h"
+#include "orvex/utility/variable/IntVariableSO.h"
+#include "support/GameTest.h"
+
+namespace Orvex {
+namespace {
+
+/// A platform that is always there, and doubles what it is given.
+struct DoublingStat : StatsReference {
+    bool IsActive() const override { return true; }
+    void SetValue(StatsVariableSO::Type, const BoxedValue& value) override { kept = *value.ToInt() * 2; }
+    BoxedValue GetValue(StatsVariableSO::Type) const override { return kept; }
+    int kept = 0;
+};
+
+ENGINE_REGISTER(DoublingStat);
+
+class AchievementTest : public Testing::GameTest {
+protected:
+    AchievementTest() {
+        AddAssets(R"(
+IntVariableSO: {Coins: 0, Eels: 0, Unlocks: 0, Hits: 0}
+VariableDatabaseSO: {Counted: [Coins, Eels, Unlocks, Hits]}
+AchievementCatalog:
+  Catalog:
+    achievements: {rich: Penalty/Heading, busy: {title: Penalty/Heading, steps: 3}, slippery: {title: Penalty/Heading, steps: 3}}
+    onUnlocked: [Unlocks.IncreaseValue: 1]
+AchievementDataSO:
+  Rich:
+    conditionList: [Coins >= 1000]
+    isContinusHit: false
+    hitPointList: [GamesServiceAchievementHitPoint: rich]
+    onAchievementHit: [Hits.IncreaseValue: 1, Coins.IncreaseValue: 1]
+  Busy:
+    conditionList: [Coins > 0]
+    hitPointList: [GamesServiceAchievementHitPoint: {achievementID: busy, hitType: IntStat}]
+  Slippery:
+    conditionList: [Eels > 0]
+    hitPointList: [GamesServiceAchievementHitPoint: {achievementID: slippery, hitType: IntStat, incrementStat: false, intValueReference: Eels}]
+    onAchievementHit: [Eels.IncreaseValue: 0]
+StatsVariableSO:
+  EelStats: {variableSO: Eels, statsReferenceList: [DoublingStat, SteamStatsReference]}
+)");
+        Start();
+    }
+    void Start() {
+        LoadScene(R"(
+- VariableRuntimeController: {variableDatabaseSO: Counted}
+- GamesServiceManager: {}
+- AchievementManager: {achievementDataList: [Rich, ~, Busy, Slippery]}
+)");
+    }
+    static void Set(const char* variable, int value) { Asset<IntVariableSO>(variable).SetValue(value); }
+    static int Get(const char* variable) { return Asset<IntVariableSO>(variable).GetIntValue(); }
+    static bool IsUnlocked(const char* id) { return GamesServiceManager::Instance()->HasUnlock(id); }
+};
+
+TEST_F(AchievementTest, AOneShotFiresOnceARunEvenIfItWritesItsOwnVariable) {
+    for (const int coins : {1000, 0, 2000}) Set("Coins", coins);
+    EXPECT_EQ(Get("Hits"), 1);
+
+    Restart();
+    Start();
+    EXPECT_TRUE(IsUnlocked("rich"));
+    Set("Coins", 1000);
+    EXPECT_EQ(Get("Hits"), 1);
+    EXPECT_EQ(Get("Unlocks"), 0) << "it was earned in the run before";
+}
+
+TEST_F(AchievementTest, ACounterGainsOnlyFromItsOwnVariableAndProgressOutlastsTheRun) {
+    Set("Coins", 1);
+    for (const int eels : {1, 2, 1}) Set("Eels", eels);
+    EXPECT_EQ(Get("Unlocks"), 0);
+
+    Restart();
+    Start();
+    Set("Eels", 3);
+    EXPECT_TRUE(IsUnlocked("slippery"));
+    Set("Coins", 2);
+    EXPECT_EQ(Get("Unlocks"), 1);
+    Set("Coins", 3);
+    EXPECT_EQ(Get("Unlocks"), 2);
+}
+
+TEST_F(AchievementTest, ADamagedRecordCostsOnlyTheAchievements) {
+    Restart();
+    Engine::WriteFileDurably(DataFolder() / "achievements.json", "{\"rich\":");
+    Start();
+    EXPECT_EQ(TakeWarnings().size(), 1u);
+    EXPECT_TRUE(GamesServiceManager::Initialized());
+}
+
+TEST_F(AchievementTest, AStatisticGoesToAndComesFromTheActivePlatformsOnly) {
+    Set("Eels", 4);
+    Asset<StatsVariableSO>("EelStats").SetStatsValue();
+    Asset<StatsVariableSO>("EelStats").UpdateVariableValue();
+    EXPECT_EQ(Get("Eels"), 8);
+}
+
+}  // namespace
+}  // namespace Orvex

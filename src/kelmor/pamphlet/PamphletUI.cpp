@@ -24,6 +24,7 @@ void PamphletUI::Describe(Engine::Type<PamphletUI>& type) {
         .Required("pamphletDragBehaviour", &PamphletUI::pamphletDragBehaviour)
         .Required("button", &PamphletUI::button)
         .Required("closeButton", &PamphletUI::closeButton)
+        .Field("largeContent", &PamphletUI::largeContent)
         .Required("pamphletSmallSize", &PamphletUI::pamphletSmallSize)
         .Field("pamphletToChangePanelParameter", &PamphletUI::pamphletToChangePanelParameter)
         .Field("pamphletToHolderParameter", &PamphletUI::pamphletToHolderParameter)
@@ -61,7 +62,7 @@ void PamphletUI::PrepareDrag(DragAreaUIBehaviour& dragArea) const {
 
 void PamphletUI::MakeTransparent() const {
     pamphletImage->SetAlpha(0);
-    closeButton->GetObject().SetActive(false);
+    ShowLargeContent(false);
 }
 
 Engine::Tween PamphletUI::AnimatePamphlet(Engine::Vec2 targetWorldPosition, const CashUIAnimationParameters& parameters,
@@ -119,8 +120,13 @@ void PamphletUI::FollowDrag() {
 void PamphletUI::SetSmallSize(bool isSmall) {
     isInSmallSize = isSmall;
     GetTransform().SetSize(isSmall ? pamphletSmallSize : pamphletOriginalSize);
-    closeButton->GetObject().SetActive(!isSmall);
+    ShowLargeContent(!isSmall);
     UpdatePicture();
+}
+
+void PamphletUI::ShowLargeContent(bool isShown) const {
+    closeButton->GetObject().SetActive(isShown);
+    if (largeContent) largeContent->SetActive(isShown);
 }
 
 void PamphletUI::UpdatePicture() const {

@@ -60,6 +60,7 @@ private:
     PamphletContainer& GetContainer() const;
     void FollowDrag();
     void SetSmallSize(bool isSmall);
+    void ShowLargeContent(bool isShown) const;
     void UpdatePicture() const;
     void OnInvalidDrop(Engine::Vec2 initialPosition);
     void ApplyInteractable() const;
@@ -68,6 +69,7 @@ private:
     Engine::Ref<Engine::Image> pamphletImage;
     Engine::Ref<PamphletDragBehaviour> pamphletDragBehaviour;
     Engine::Ref<Engine::Button> button, closeButton;
+    Engine::Ref<Engine::Object> largeContent;  // Its words, which show only at full size.
     Engine::Vec2 pamphletSmallSize;
     CashUIAnimationParameters pamphletToChangePanelParameter, pamphletToHolderParameter, pamphletLargeToHolderParameter;
     Engine::Ref<Orvex::IntVariableSO> governmentDailyVariable, demonstrantDailyVariable;

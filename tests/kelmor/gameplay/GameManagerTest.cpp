@@ -1,0 +1,216 @@
+#include "kelmor/gameplay/GameManager.h"
+#include "kelmor/gameplay/configuration/GameConfigurationSO.h"
+#include "kelmor/gameplay/day/DaySO.h"
+#include "kelmor/gameplay/player/PlayerDataManager.h"
+#include "kelmor/gameplay/start_day/StartDayWindow.h"
+#include "kelmor/gameplay/summary/ShopItemSO.h"
+#include "kelmor/gameplay/summary/SummaryData.h"
+#include "kelmor/gameplay/summary/SummaryWindow.h"
+#include "kelmor/gameplay/visit/PaymentData.h"
+#include "kelmor/guide/GuideSO.h"
+#include "kelmor/objective/ObjectiveData.h"
+#include "orvex/channel/IntEventChannelSO.h"
+#include "support/BoothTest.h"
+
+namespace Kelmor {
+namespace {
+
+class GameManagerTest : public Testing::BoothTest {
+protected:
+    GameManagerTest() {
+        AddAssets(R"(
+DayDatabaseSO: {StoryDays: [One, Two, Three, Four, Five]}
+DaySO:
+  One: {activities: [Barred, Silent], triggerObjective: Bill, onDayStart: [Trace.Note: start1], onDayFinish: [Trace.Note: finish1]}
+  Two: {unlockCitizenDocument: true, unlockGuide: true, newUnlockedGuides: [TollsGuide, PlatesGuide], onDayStart: [Trace.Note: start2]}
+  Three: {onDayStart: [Trace.Note: start3]}
+  Four:
+  Five:
+ActivitySO:
+  Silent: {customDriverStatus: true, driverStatusSO: OdoStatus, activityEventList: [Reached, Detained]}
+  Barred: {like: Silent, conditions: [IsEndStoryVar]}
+ActivityEventSO:
+  Reached: {trigger: OnReach, type: InvokeEvent, eventToInvoke: [Trace.Note: reached]}
+  Detained: {like: Reached, trigger: OnDetain, eventToInvoke: [Trace.Note: detained]}
+MoneyObjectiveSO: {Bill: {duration: 2, targetMoney: 100}}
+GenericDatabaseSO: {AllObjectives: {objectAssetList: [Bill]}}
+DailyConsumptionSO: {HouseholdCosts: [{itemData: [Loaf, 1], price: 20}]}
+ShopItemSO: {Loaf: {like: Groceries, price: 5}}
+)");
+    }
+
+    static PlayerData& Record() { return Playthrough().playerDataSO->GetPlayerData(); }
+    static bool IsSummaryOpen() { return Find<SummaryWindow>("SummaryWindow").IsOpened(); }
+
+    void PlayFirstShift() {
+        CloseMorningWindow();
+        WaitForDriver();
+        DismissCar();
+    }
+    void WaitForSavedSummary() {
+        RunUntil(IsSummaryOpen, "the summary");
+        RunSeconds(2);
+    }
+    /// As an ending does, the next time that the day-end channel asks for one.
+    static void HoldAtNextDayEnd() {
+        Asset<Orvex::BaseEventChannelSO>("DayEndChannel").RegisterListener([isSpent = false]() mutable {
+            if (!std::exchange(isSpent, true)) Game().isGameStatePaused = true;
+        });
+    }
+    static void LetTheDayGoOn() {
+        Game().isGameStatePaused = false;
+        Game().ContinueFinishDay();
+    }
+};
+
+TEST_F(GameManagerTest, ADayRunsFromMorningToMorningAndItsMoneyIsBookedOnce) {
+    StartNewGame();
+    NoteRaises({"DayPrepare", "DayStart", "StartActivity", "FinishActivity", "DayPrepareFinish",
+                "MonologueEndDayFinish", "DayEnd", "DayFinish", "SaveWithIndicator", "Save"});
+    Playthrough().SetMoney(50);
+    CloseMorningWindow();
+    WaitForDriver();
+    Asset<Orvex::IntEventChannelSO>("TakeCatMoneyChannel").RaiseEvent(10);
+    DismissCar();
+    WaitForSavedSummary();
+
+    // The loaf is bought too late to be tonight's supper.
+    const std::shared_ptr<SummaryData> summary = Record().summaryData;
+    summary->Purchased(Asset<ShopItemSO>("Loaf"), 1);
+    const float expected = 50 + 10 + summary->jossEarning - summary->penalty - 20 - 5;
+    CloseSummary();
+    RunUntil([] { return Find<StartDayWindow>("StartDayWindow").IsOpened(); }, "the next morning");
+
+    EXPECT_EQ(TakeNotes(),
+              "start1 DayPrepare DayStart StartActivity reached FinishActivity DayPrepareFinish MonologueEndDayFinish "
+              "SaveWithIndicator DayEnd finish1 DayFinish Save start2 DayPrepare");
+    EXPECT_EQ(Playthrough().Money(), expected);
+    EXPECT_EQ(Playthrough().GetItemAmount(Asset<ShopItemSO>("Loaf")), 1);
+    EXPECT_TRUE(Game().GetPaymentRecords().empty());
+}
+
+TEST_F(GameManagerTest, ALateStartCatchesUpOnEveryEarlierDayAndALoadOnAllButYesterday) {
+    StartNewGame(3);
+    EXPECT_EQ(TakeNotes(), "start1 finish1 start2");
+    EXPECT_TRUE(Playthrough().HasUnlockCitizenDocument());
+    EXPECT_TRUE(Playthrough().IsGuideUnlocked(&Asset<GuideSO>("PlatesGuide")));
+    // The bill fell due on the way, and was paid for the player.
+    EXPECT_TRUE(Record().activeObjectiveList.empty());
+    EXPECT_EQ(Playthrough().Money(), GameConfigurationSO::ActiveConfiguration().startMoney);
+
+    CloseMorningWindow();
+    WaitForSavedSummary();
+    Restart();
+    TakeNotes();
+    LoadLatestGame();
+    EXPECT_EQ(TakeNotes(), "start1 finish1");
+}
+
+TEST_F(GameManagerTest, ASavedSummaryLeadsToTheSameMorningAsPlayingOn) {
+    const auto closeTheDay = [this] {
+        CloseSummary();
+        RunUntil([] { return Playthrough().Day() == 2; }, "the accounts");
+        return std::tuple(Playthrough().Money(), Record().activeObjectiveList.at(0)->GetDurationText());
+    };
+    StartNewGame();
+    CloseMorningWindow();
+    WaitForDriver();
+    Asset<Orvex::IntEventChannelSO>("TakeCatMoneyChannel").RaiseEvent(10);
+    Game().GetCurrentPaymentData()->giftMoney = 7;
+    DismissCar();
+    WaitForSavedSummary();
+    const auto playedOn = closeTheDay();
+
+    Restart();
+    LoadLatestGame();
+    EXPECT_EQ(closeTheDay(), playedOn);
+}
+
+TEST_F(GameManagerTest, AnEndingFoundOnLoadingHoldsTheSummaryUntilItIsOver) {
+    StartNewGame();
+    PlayFirstShift();
+    WaitForSavedSummary();
+
+    Restart();
+    HoldAtNextDayEnd();
+    LoadLatestGame();
+    RunSeconds(5);
+    EXPECT_EQ(Game().GetCurrentDay(), &Asset<DaySO>("One"));
+    EXPECT_FALSE(IsSummaryOpen());
+
+    LetTheDayGoOn();
+    EXPECT_TRUE(IsSummaryOpen());
+}
+
+TEST_F(GameManagerTest, TheEveningGoesOnOnceWhenBothAnEndingAndTheLoadingPauseSaySo) {
+    StartNewGame();
+    PlayFirstShift();
+    HoldAtNextDayEnd();
+    CloseSummary();
+    RunUntil([] { return Game().isGameStatePaused; }, "the ending");
+    TakeNotes();
+
+    LetTheDayGoOn();
+    RunSeconds(15);
+    EXPECT_EQ(TakeNotes(), "finish1 start2");
+}
+
+TEST_F(GameManagerTest, AnOutcomeChosenWhileTheCarRollsUpWaitsForItsDriver) {
+    StartNewGame();
+    CloseMorningWindow();
+    RunUntil([] { return Game().GetCurrentPaymentData() != nullptr; }, "a car");
+    NoteRaises({"PaymentReject", "Detain"});
+    Raise("TransceiverDetainChannel");
+
+    RunUntil([] { return !Game().GetPaymentRecords().empty(); }, "the car to be taken away");
+    EXPECT_EQ(TakeNotes(), "start1 detained PaymentReject reached Detain");
+    EXPECT_EQ(Game().GetPaymentRecords()[0]->detainMoney, 0) << "no memo asked for it";
+}
+
+TEST_F(GameManagerTest, GuidesLeftOpenOvernightStillLetTheDayStart) {
+    StartNewGame();
+    PlayFirstShift();
+    Raise("ToggleGuideChannel");
+    CloseSummary();
+    CloseMorningWindow();
+    NoteRaises({"DayStart"});
+    RunSeconds(3);
+    TakeNotes();
+
+    Raise("ToggleGuideChannel");
+    RunSeconds(2);
+    EXPECT_EQ(TakeNotes(), "");
+    Raise("ToggleOffenseGuideChannel");
+    RunSeconds(2);
+    EXPECT_EQ(TakeNotes(), "DayStart");
+}
+
+TEST_F(GameManagerTest, WithoutACarThereIsNothingToFindOrConfiscate) {
+    StartNewGame();
+    EXPECT_EQ(Game().GetCurrentCarType(), nullptr);
+    Raise("ConfiscateTrunkItemChannel");
+    Playthrough().playerDataSO->GainDemonstrantPamphletReward();
+    EXPECT_EQ(Playthrough().Money(), GameConfigurationSO::ActiveConfiguration().startMoney);
+}
+
+TEST_F(GameManagerTest, APaymentResponderReactsOnlyToTheRightCar) {
+    LoadScene(R"(
+- name: Watch
+  PaymentEventChannelResponse:
+    initializeChannel: GameManagerInitializeChannel
+    eventResponder:
+      - {eventChannelSO: TimePauseChannel, onRespondEvent: [Trace.Note: anyone]}
+      - {eventChannelSO: TimePauseChannel, checkingRules: [PassengerNoteRule], onRespondEvent: [Trace.Note: alone]}
+      - {eventChannelSO: TimePauseChannel, checkingRules: [PassengerNoteRule, ContrabandNoteRule], onRespondEvent: [Trace.Note: smuggler]}
+      - {eventChannelSO: TimePauseChannel, variableExtraConditions: [IsEndStoryVar], onRespondEvent: [Trace.Note: late]}
+)");
+    StartNewGame();
+    Raise("TimePauseChannel");
+    CloseMorningWindow();
+    WaitForDriver();
+    Raise("TimePauseChannel");
+    EXPECT_EQ(TakeNotes(), "start1 reached anyone alone");
+}
+
+}  // namespace
+}  // namespace Kelmor

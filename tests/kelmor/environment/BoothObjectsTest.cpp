@@ -67,6 +67,13 @@ TEST_F(BoothObjectsTest, TheBarrierRisesWhileItIsHeldFinishesByItselfAndComesDow
     }
 }
 
+TEST_F(BoothObjectsTest, TheMotorRaisesTheBarrierAtATouch) {
+    LoadBooth().AddToInventory(Asset<ItemSO>("BarrierMotor"), 1, false);
+    Channel("EnableTollGateControl").RaiseEvent();
+    HoldBarrierButton(0.2f);
+    EXPECT_EQ(TakeNotes(), "opened");
+}
+
 TEST_F(BoothObjectsTest, TheClockShowsTheTimeAndWhatIsLeftOfTheShift) {
     LoadBooth();
     Find<WallClock>("Clock").SetWorkTime({.endHour = 18});

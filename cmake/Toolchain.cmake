@@ -21,7 +21,8 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    # At certain code sizes mold 1.10 lays out a RELRO segment that the loader cannot protect, and the program never starts.
+    add_link_options(-fuse-ld=mold LINKER:-z,norelro)
 endif()
 
 find_program(CCACHE ccache)

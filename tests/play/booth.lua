@@ -1,0 +1,69 @@
+-- playtest: --overlay booth
+-- playtest: --overlay booth --touch --size 1440x1080
+-- The booth by pointer alone: pet and feed the cat, raise the barrier, scan a boot, confiscate, and watch the escort.
+require "support"
+require "shift"
+
+local function await_car(plate)
+  for _ = 1, 300 do
+    if visible("Plate/Look/Number") and text("Plate/Look/Number"):find(plate) then return wait(3.5) end
+    if visible("NextBalloon") then click("NextBalloon") end
+    wait(0.1)
+  end
+  error("no car with the plate " .. plate)
+end
+
+new_game()
+click_when_ready("OpenBooth")
+click_when_ready("Volume/Close")
+await_car("KM")
+shot("first-car")
+
+-- The cat hands over what she found, and eats one portion.
+assert(visible("FoundMoney"))
+local money = variable("MoneyVar")
+click("CatOutside/Fur")
+await("CatPetted")
+assert(variable("MoneyVar") > money)
+await("CatFeeding")
+assert(variable("CatFoodVar") == 1)
+
+-- An empty boot.
+click("ScanButton")
+await("Nothing in the boot")
+shot("empty-boot")
+
+-- The barrier does not move until the toll is paid.
+hold("BarrierButton", 2)
+assert(visible("Barrier/Stop"))
+charge("CarKey")
+let_through()
+assert(not visible("Barrier/Stop"))
+wait(0.8)
+shot("leaving")
+
+-- Odo's boot is not empty.
+await_car("HV")
+assert(visible("Barrier/Stop"))
+click("ScanButton")
+wait(1.3)
+shot("scanning")
+click_when_ready("BootOption")
+click_when_ready("TrunkItem")
+await_ready("Confiscation/Confiscate")
+shot("boot")
+click("Confiscation/Confiscate")
+await("CONFISCATED")
+await_ready("DetainOption")
+shot("confiscated")
+
+click("DetainOption")
+await("Guards/Constable", 20)
+wait(0.6)
+shot("guards")
+await("Detainee")
+wait(1.4)
+shot("escort")
+await_car("OS")
+assert(not visible("Detainee") and not visible("BootOption"))
+shot("lorry")

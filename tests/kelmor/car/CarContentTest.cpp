@@ -86,8 +86,8 @@ TEST_F(CarContentTest, AVisitorKeepsHisPlateUnlessItIsDrawnForTheCityOfTheVisit)
 TEST_F(CarContentTest, ConfiscationYieldsNothingTheItemOrItsStandIn) {
     AddAssets(R"(
 TrunkItemSO:
-  Destroyed: {useOtherItemWhenConfiscated: true, itemWhenConfiscated: Kept}
-  Kept: {addItemToInventoryWhenConfiscated: true, itemWhenConfiscated: Destroyed}
+  Destroyed: {like: ToolboxInTrunk, useOtherItemWhenConfiscated: true, itemWhenConfiscated: Kept}
+  Kept: {like: ToolboxInTrunk, addItemToInventoryWhenConfiscated: true, itemWhenConfiscated: Destroyed}
   Swapped: {like: Destroyed, addItemToInventoryWhenConfiscated: true}
 )");
     TrunkItemSO& kept = Asset<TrunkItemSO>("Kept");

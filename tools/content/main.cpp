@@ -8,9 +8,10 @@ void AddCommands(CLI::App& program) {
     ContentTool::AddCookCommand(program);
     ContentTool::AddDialogueCommands(program);
 
-    CLI::App& preview = *program.add_subcommand("preview", "Draw a piece of content to a picture");
+    CLI::App& preview = *program.add_subcommand("preview", "Show a piece of content, as a picture or as text");
     preview.require_subcommand(1);
     ContentTool::AddPreviewSpritesCommand(preview);
+    ContentTool::AddPreviewTextCommands(preview);
 }
 
 }  // namespace

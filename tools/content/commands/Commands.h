@@ -10,5 +10,6 @@ void AddCookCommand(CLI::App& program);
 void AddDialogueCommands(CLI::App& program);
 
 void AddPreviewSpritesCommand(CLI::App& preview);
+void AddPreviewTextCommands(CLI::App& preview);
 
 }  // namespace ContentTool

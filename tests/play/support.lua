@@ -21,6 +21,30 @@ function new_game()
   leave_title()
 end
 
+-- Picks an entry of the cheat panel. The run needs `--config cheat`.
+function cheat(entry)
+  key("LeftCtrl+LeftShift+G")
+  await_ready(entry)
+  click(entry)
+end
+
+-- From the start of the program to the morning of that day. The run needs `--config cheat`.
+function start_on_day(day)
+  to_title()
+  cheat("Choose the first day")
+  await_ready("NewGameButton")
+  click("NewGameButton")
+  await_ready("DayChoice")
+  if day > 1 then
+    click("DayChoice")
+    await_ready("Day " .. day)
+    click("Day " .. day)
+  end
+  await_ready("StartOnDay")
+  click("StartOnDay")
+  leave_title()
+end
+
 -- From the start of the program into a save: the newest, or the one on that card.
 function load_game(card)
   to_title()

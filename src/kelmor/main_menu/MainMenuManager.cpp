@@ -4,6 +4,7 @@
 #include "engine/reflect/Type.h"
 #include "engine/text/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "kelmor/cheat_window/CheatManager.h"
 #include "kelmor/main_menu/LoadWindow.h"
 #include "kelmor/main_menu/StartGameSettings.h"
 #include "kelmor/ui/view/BlinkUIBehaviour.h"
@@ -122,7 +123,11 @@ void MainMenuManager::DisableInput() {
 }
 
 void MainMenuManager::NewGame() {
-    ShowPrologCutscene();
+    if (const auto cheats = CheatManager::Instance(); cheats && cheats->IsDayCheatEnabled()) {
+        cheats->OpenDayPickerWindow({this, &MainMenuManager::OnDayPicked});
+    } else {
+        ShowPrologCutscene();
+    }
 }
 
 void MainMenuManager::OnDayPicked(bool showProlog) {

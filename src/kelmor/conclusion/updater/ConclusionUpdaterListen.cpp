@@ -1,0 +1,7 @@
+#include "kelmor/conclusion/updater/ConclusionUpdaterListen.h"
+
+namespace Kelmor {
+
+ENGINE_REGISTER(ConclusionUpdaterListenBaseChannel);
+
+}  // namespace Kelmor

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Application.h"
+#include "engine/core/Callback.h"
+
+namespace Kelmor {
+
+/// How an ending tells the cutscene that it is about to load to finish with the game-over window.
+struct GameOverHook {
+    static GameOverHook& Current() { return Engine::Service<GameOverHook>(); }
+
+    /// Cleared when the cutscene's scene goes.
+    bool showGameOverWindow = false;
+    /// Called in place of unloading the cutscene, with the operation that unloads it.
+    Engine::Callback<Engine::Callback<>> onShowGameOverWindow;
+};
+
+}  // namespace Kelmor

@@ -1,0 +1,24 @@
+-- The cheat panel: a chosen day, money, items and speed.
+-- playtest: --config cheat
+require "support"
+
+start_on_day(3)
+assert(variable("DayNumberVar") == 3)
+
+local function add(entry, field, amount, button)
+  cheat(entry)
+  await_ready(field)
+  click(field)
+  type_text(amount)
+  shot(field)
+  click(button)
+end
+
+wait(6)
+local money = variable("MoneyVar")
+add("Add money", "MoneyAmount", "250", "AddMoney")
+assert(variable("MoneyVar") == money + 250 and not visible("AddMoney"))
+add("Add an item", "ItemAmount", "3", "AddItem")
+assert(not visible("AddItem"))
+wait(0.6)
+shot("item-added")

@@ -44,6 +44,7 @@ void CalendarObject::SetOffenseHolder() {
     const Engine::DateTime today = GameConfigurationSO::GetDateTime(playerDataSO->Day());
     offenseHolder->SetDocumentData({DocumentDataType::CalendarDate, DocumentDataContainer::DateText(today)});
     offenseHolder->SetActiveOffenseBehavior(playerDataSO->HasUnlockCitizenDocument());
+    offenseHolder->TrySetActiveHolder();  // That lit it up, though no mode is on.
 }
 
 }  // namespace Kelmor

@@ -151,6 +151,12 @@ TEST_F(InspectionTest, SoItIsBeforeDriversCarryPapers) {
     EXPECT_FALSE(Shows("Spread"));
 }
 
+TEST_F(InspectionTest, ThePapersButtonNeedsNoVisit) {
+    StartNewGame();
+    Engine::Instantiate(Find("Counter/Papers"), &Find("Inspection/Reading")).SetName("EarlyPapers");
+    EXPECT_FALSE(Shows("EarlyPapers/PapersButton"));
+}
+
 TEST_F(InspectionTest, ADocumentIsValidOnItsLastDay) {
     StartShift();
     const Engine::DateTime today = GameConfigurationSO::GetDateTime(1);
@@ -167,6 +173,7 @@ TEST_F(InspectionTest, TheModesExcludeEachOtherAndThePenFollows) {
     Manager().SetActiveOffense(true);
     Manager().SetActiveDocumentMode(true);
     EXPECT_FALSE(OffenseManager::IsDocumentActive());
+    RunSeconds(1);
 
     Manager().SetActiveOffense(false);
     RunSeconds(1);

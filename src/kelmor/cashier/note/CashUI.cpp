@@ -157,7 +157,8 @@ void CashUI::PassOnDrag(const Engine::Callback<Engine::PointerEvent&, CashSO&>& 
 void CashUI::ApplySwitches() const {
     const bool hasButton = isButtonEnabled && !IsFlying();
     button->SetEnabled(hasButton);
-    button->SetInteractable(isInteractable || IsFlying());
+    // Inspecting locks the desk, but the note is then evidence.
+    button->SetInteractable(isInteractable || IsFlying() || IsUnderInspection());
     if (additiveCashImage) additiveCashImage->SetEnabled(hasButton);
     // Last, because taking the handle from the player's hand sends the note off on a flight.
     cashDragBehaviour->SetEnabled(isDraggable && !IsFlying());

@@ -28,13 +28,17 @@ function read_the_paper()
   await_ready("OpenBooth")
 end
 
--- Opens the cash desk for the next car, and charges it as that class: "CarKey", "VanKey" or "LorryKey".
-function charge(class_key)
+function await_car()
   for _ = 1, 200 do
     if where("TillKey").interactable then break end
     if visible("NextBalloon") then click("NextBalloon") end
     wait(0.3)
   end
+end
+
+-- Opens the cash desk for the next car, and charges it as that class: "CarKey", "VanKey" or "LorryKey".
+function charge(class_key)
+  await_car()
   click_when_ready("TillKey")
   click_when_ready(class_key)
   wait(1.5) -- The keys do nothing while his money is in the air.

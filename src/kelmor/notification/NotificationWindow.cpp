@@ -32,6 +32,7 @@ void NotificationWindow::OpenWindow(NotificationData data) {
 }
 
 void NotificationWindow::CloseWindowAfterDuration() {
+    if (!GetObject().IsActive()) return;  // The opening also ends when its scene is unloaded.
     StartRoutine(Orvex::Utils::WaitRoutine(notificationDuration, {this, [this] { CloseWindow(true); }}));
 }
 

@@ -23,8 +23,8 @@ class PlayerDataTest : public Testing::PlaythroughTest {
 protected:
     PlayerDataTest() {
         AddAssets(R"(
-ItemSO: {Bread, Soup}
-ShopItemSO: {Kettle: {dayToUnlock: 9}, Stool: }
+ItemSO: {Bread: {like: FoodTin}, Soup: {like: FoodTin}}
+ShopItemSO: {Kettle: {like: Groceries, dayToUnlock: 9}, Stool: {like: Groceries}}
 GuideSO: {First, Second}
 DiarySO: {Monday: {assetName: title}, Blank: {assetName: title}}
 GallerySO: {Sunset}

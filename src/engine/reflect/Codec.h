@@ -215,8 +215,10 @@ struct Codec<std::shared_ptr<T>> {
     }
 
 private:
+    // Shared as a `T` from the start, or its `shared_from_this` would not work.
     static std::shared_ptr<T> Create(const TypeInfo& type) {
-        return std::dynamic_pointer_cast<T>(std::shared_ptr<Tracked>(type.create()));
+        std::unique_ptr<Tracked> record = type.create();
+        return std::shared_ptr<T>(dynamic_cast<T*>(record.get()) ? dynamic_cast<T*>(record.release()) : nullptr);
     }
     static const TypeInfo* SubclassOf(const T& value) {
         return typeid(value) == typeid(T) ? nullptr : &TypeInfo::Of(value);

@@ -1,7 +1,7 @@
 #include "kelmor/gameplay/day/DailyConsumptionSO.h"
 
+#include "engine/content/AssetLibrary.h"
 #include "engine/reflect/Type.h"
-#include "kelmor/gameplay/GameManager.h"
 #include "kelmor/gameplay/player/PlayerDataManager.h"
 #include "kelmor/inventory/ItemSO.h"
 
@@ -66,7 +66,8 @@ std::vector<DailyConsumptionCharge> DailyConsumptionSO::GetCharges(const PlayerD
 
 float DailyConsumptionSO::GetTotalPrice() const {
     float total = 0;
-    for (const auto& charge : GetCharges(*GameManager::Instance().playerDataManager)) total += charge.GetPrice();
+    const PlayerDataManager& player = *Engine::Assets().Global<PlayerDataSO>().playerDataManager;
+    for (const auto& charge : GetCharges(player)) total += charge.GetPrice();
     return total;
 }
 

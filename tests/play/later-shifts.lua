@@ -1,5 +1,5 @@
 -- playtest: --overlay later-shifts
--- The lessons of the second and third days can be passed without a penalty, and the rent falls due.
+-- The lessons of the second and third days can be passed without a penalty, and the rent is paid.
 require "support"
 require "shift"
 
@@ -69,7 +69,7 @@ give_change()
 let_through()
 close_the_day()
 
--- So few cars cannot pay the rent, but Odo's eel saves a supper.
-local WAGES, JOSS, FOOD, COAL, RENT = 13 + 14, 30, 40, 25, 120
+-- Odo's eel saves one of the two suppers.
+local WAGES, JOSS, FOOD, COAL, RENT = 13 + 14, 30, 40, 25, 50
 assert(variable("MoneyVar") == 60 + WAGES + 2 * (JOSS - COAL) - FOOD - RENT)
-assert(variable("MissedBillsVar") == 1)
+assert(variable("MissedBillsVar") == 0)

@@ -43,7 +43,12 @@ void CutsceneSO::Describe(Engine::Type<CutsceneSO>& type) {
         .Required("cutscenePrefab", &CutsceneSO::cutscenePrefab)
         .Field("cutsceneDataList", &CutsceneSO::cutsceneDataList)
         .Field("videoClip", &CutsceneSO::videoClip)
-        .Field("subtitleDataList", &CutsceneSO::subtitleDataList);
+        .Field("subtitleDataList", &CutsceneSO::subtitleDataList)
+        .Rule(&CutsceneSO::CheckFitsEntry);
+}
+
+void CutsceneSO::CheckFitsEntry(Engine::Findings& findings) const {
+    if (cutscenePrefab) cutscenePrefab->CheckCutscene(*this, findings);
 }
 
 }  // namespace Kelmor

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/localization/Term.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/Ease.h"
 #include "orvex/localization/LocTextHelper.h"
@@ -21,10 +22,10 @@ class CutsceneBaseEntry;
 struct CutsceneData {
     static void Describe(Engine::Type<CutsceneData>& type);
 
-    std::string Text() const { return Orvex::LocTextHelper(locTextKey).Text(); }
+    const std::string& Text() const { return locTextKey.Translate(); }
 
     Engine::Ref<Engine::Sprite> image;
-    std::string locTextKey;
+    Engine::Term locTextKey;
 };
 
 /// One subtitle of a film. Times are in seconds of the film.
@@ -60,6 +61,9 @@ public:
     std::vector<CutsceneData> cutsceneDataList;
     Engine::Ref<Engine::VideoClip> videoClip;
     std::vector<CutsceneSubtitleData> subtitleDataList;
+
+private:
+    void CheckFitsEntry(Engine::Findings& findings) const;
 };
 
 }  // namespace Kelmor

@@ -12,11 +12,12 @@ function amount(target)
   return tonumber(text(target):match("%d+"))
 end
 
--- Clicks through whatever is being said until `target` shows.
+-- Clicks through whatever is being said, and through the diary, until `target` shows.
 function listen_until(target)
   for _ = 1, 200 do
     if visible(target) then return end
     if visible("NextLine") then click("NextLine") elseif visible("NextBalloon") then click("NextBalloon") end
+    if visible("CloseDiary") and pcall(await_ready, "CloseDiary", 0.2) then click("CloseDiary") end
     wait(0.3)
   end
   await(target)

@@ -10,6 +10,7 @@ void AddCommands(CLI::App& program) {
 
     CLI::App& preview = *program.add_subcommand("preview", "Show a piece of content, as a picture or as text");
     preview.require_subcommand(1);
+    ContentTool::AddPreviewDiaryCommand(preview);
     ContentTool::AddPreviewSpritesCommand(preview);
     ContentTool::AddPreviewTextCommands(preview);
 }

@@ -9,6 +9,7 @@ void AddCheckCommand(CLI::App& program);
 void AddCookCommand(CLI::App& program);
 void AddDialogueCommands(CLI::App& program);
 
+void AddPreviewDiaryCommand(CLI::App& preview);
 void AddPreviewSpritesCommand(CLI::App& preview);
 void AddPreviewTextCommands(CLI::App& preview);
 

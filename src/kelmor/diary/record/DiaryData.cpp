@@ -5,6 +5,22 @@
 #include "kelmor/diary/record/DiarySO.h"
 #include "orvex/save_system/database/DatabaseRegistrySO.h"
 
+/// A file in which the list is null has lost its stickers, and no more than that.
+template <>
+struct Engine::Codec<Kelmor::DecorationSettingList> {
+    static void Read(Kelmor::DecorationSettingList& list, const Node& node, Reader& reader) {
+        list.clear();
+        for (const Node& item : node.Items()) reader.Read(list.emplace_back(), item);
+    }
+
+    static Node Write(const Kelmor::DecorationSettingList& list) {
+        Node node = Node::List();
+        for (const auto& item : list)
+            node.children.push_back(Codec<Kelmor::DecorationSettingList::value_type>::Write(item));
+        return node;
+    }
+};
+
 namespace Kelmor {
 
 ENGINE_REGISTER(DiaryData);
@@ -32,7 +48,8 @@ std::vector<Engine::Ref<DiaryDecorationSO>> DiaryData::GetAllDecorations() const
 
 void DiaryData::LoadSOReferences() {
     diarySO = Orvex::DatabaseRegistrySO::GetAsset<DiarySO>(diaryId);
-    std::erase_if(decorationSettingList, [](const auto& setting) { return !setting.value; });
+    std::erase_if(decorationSettingList,
+                  [](const auto& setting) { return !setting.value || !setting.value->IsFinite(); });
     for (const auto& [page, placement] : decorationSettingList) placement->LoadSOReferences();
 }
 

@@ -1,7 +1,11 @@
 #include "kelmor/diary/record/DiaryDecorationData.h"
 
+#include <cmath>
+
 #include "engine/reflect/Type.h"
+#include "engine/scene/Transform.h"
 #include "kelmor/diary/record/DiaryDecorationSO.h"
+#include "kelmor/diary/sticker/DecorationEntry.h"
 #include "orvex/save_system/database/DatabaseRegistrySO.h"
 
 namespace Kelmor {
@@ -19,8 +23,25 @@ void DiaryDecorationData::Describe(Engine::Type<DiaryDecorationData>& type) {
         .Field("userInputText", &DiaryDecorationData::userInputText);
 }
 
+DiaryDecorationData::DiaryDecorationData(const DecorationEntry& entry)
+    : decorationSO(entry.GetDecorationSO()),
+      anchoredPosition(entry.CurrentRect().AnchoredPosition()),
+      originalPivot(entry.CurrentRect().Pivot()),
+      originalAnchorMax(entry.CurrentRect().AnchorMax()),
+      originalAnchorMin(entry.CurrentRect().AnchorMin()),
+      overrideSize(entry.CurrentRect().SizeDelta()),
+      rotation(entry.CurrentRect().WorldRotation()),
+      userInputText(entry.GetUserInputText()) {
+    SetDecorationId();
+}
+
 void DiaryDecorationData::SetDecorationId() {
     decorationId = decorationSO->ObjectId();
+}
+
+bool DiaryDecorationData::IsFinite() const {
+    const Engine::Vec2 sum = anchoredPosition + originalPivot + originalAnchorMax + originalAnchorMin + overrideSize;
+    return std::isfinite(sum.x + sum.y + rotation);
 }
 
 void DiaryDecorationData::LoadSOReferences() {

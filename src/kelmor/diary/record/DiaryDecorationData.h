@@ -13,6 +13,7 @@ class Type;
 
 namespace Kelmor {
 
+class DecorationEntry;
 class DiaryDecorationSO;
 
 /// The saved placement of one sticker, within the sticker area of its page.
@@ -20,7 +21,13 @@ class DiaryDecorationData : public Orvex::ISaveable {
 public:
     static void Describe(Engine::Type<DiaryDecorationData>& type);
 
+    DiaryDecorationData() = default;
+    /// Where the sticker lies now.
+    explicit DiaryDecorationData(const DecorationEntry& entry);
+
     void SetDecorationId();
+    /// False for a damaged record, which no rectangle could take.
+    bool IsFinite() const;
     std::shared_ptr<ISaveable> Clone() const override { return std::make_shared<DiaryDecorationData>(*this); }
     void LoadSOReferences() override;
 

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Type.h"
 #include "engine/render/Sprite.h"
+#include "kelmor/diary/sticker/BaseDecorationEntry.h"
 
 namespace Kelmor {
 
@@ -17,6 +18,12 @@ void DiaryDecorationSO::Describe(Engine::Type<DiaryDecorationSO>& type) {
         .Field("size", &DiaryDecorationSO::size)
         .Field("unlockDay", &DiaryDecorationSO::unlockDay)
         .Field("extraConditions", &DiaryDecorationSO::extraConditions);
+}
+
+BaseDecorationEntry& DiaryDecorationSO::CreateDecorationEntry(Engine::Object& parent) const {
+    BaseDecorationEntry& entry = prefab.Instantiate(&parent);
+    entry.GetObject().SetName(Name());
+    return entry;
 }
 
 bool DiaryDecorationSO::IsUnlocked(int currentDay) const {

@@ -13,6 +13,8 @@ class Sprite;
 
 namespace Kelmor {
 
+class BaseDecorationEntry;
+
 /// One kind of sticker.
 class DiaryDecorationSO : public Orvex::DatabaseableSO {
 public:
@@ -20,11 +22,13 @@ public:
 
     /// The sticker's own picture where it has no other.
     Engine::Sprite* GetClickAreaSprite() const { return clickAreaSprite ? clickAreaSprite.Get() : stikerSprite.Get(); }
+    /// The sticker's object takes the name of its kind.
+    BaseDecorationEntry& CreateDecorationEntry(Engine::Object& parent) const;
     bool IsUnlocked(int currentDay) const;
 
     Engine::Ref<Engine::Sprite> stikerSprite;
     Engine::Ref<Engine::Sprite> clickAreaSprite;
-    Engine::Template<> prefab;
+    Engine::Template<BaseDecorationEntry> prefab;
     bool showInDecorationWindow = true;
     bool overrideSize = false;
     Engine::Vec2 size{100, 100};

@@ -5,6 +5,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "kelmor/cheat_window/CheatManager.h"
+#include "kelmor/gallery/GalleryWindow.h"
 #include "kelmor/main_menu/LoadWindow.h"
 #include "kelmor/main_menu/StartGameSettings.h"
 #include "kelmor/ui/view/BlinkUIBehaviour.h"
@@ -49,7 +50,7 @@ void MainMenuManager::Describe(Engine::Type<MainMenuManager>& type) {
         .Required("quitPromptData", &Self::quitPromptData)
         .Required("quitPromptWindow", &Self::quitPromptWindow)
         .Required("loadWindow", &Self::loadWindow)
-        .Field("extrasWindow", &Self::extrasWindow)
+        .Required("extrasWindow", &Self::extrasWindow)
         .Required("startNewGameChannel", &Self::startNewGameChannel)
         .Required("sceneReadyChannel", &Self::sceneReadyChannel)
         .Required("sceneLoadRequestEventChannelSO", &Self::sceneLoadRequestEventChannelSO)
@@ -182,7 +183,7 @@ Engine::Task MainMenuManager::WaitLoadingSaveFileAsync() {
 }
 
 void MainMenuManager::OpenExtras() {
-    if (extrasWindow) extrasWindow->OpenWindow(nullptr, nullptr, true);
+    extrasWindow->OpenWindow();
 }
 
 void MainMenuManager::MarkExtrasClicked() {

@@ -24,6 +24,7 @@ class SceneLoadRequestEventChannelSO;
 namespace Kelmor {
 
 class BlinkUIBehaviour;
+class GalleryWindow;
 class LoadWindow;
 
 /// The buttons of the title screen, and the three ways into play: a new game, a saved one, and an exhibition's
@@ -74,7 +75,7 @@ private:
     PromptData quitPromptData;
     Engine::Ref<PromptWindow> quitPromptWindow;
     Engine::Ref<LoadWindow> loadWindow;
-    Engine::Ref<BaseWindow> extrasWindow;
+    Engine::Ref<GalleryWindow> extrasWindow;
 
     Engine::Ref<Orvex::SaveLoadEventChannelSO> startNewGameChannel;
     Engine::Ref<Orvex::SceneDataEventChannelSO> sceneReadyChannel;

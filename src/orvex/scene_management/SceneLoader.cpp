@@ -146,10 +146,14 @@ void SceneLoader::LoadAdditiveScene(const SceneLoadRequest& request) {
 }
 
 bool SceneLoader::BeginLoad(SceneLoadRequest request, bool mayShowLoading) {
-    if (IsLoading() || !request.scene) return false;  // The channel has logged a missing record.
+    const auto drop = [&request] {
+        request.onDropped();
+        return false;
+    };
+    if (IsLoading() || !request.scene) return drop();  // The channel has logged a missing record.
     if (!Engine::Scenes::Exists(request.scene->AssetPath())) {
         DebugManager::LogError(fmt::format("There is no scene '{}'.", request.scene->AssetPath()), request.scene.Get());
-        return false;
+        return drop();
     }
     request.showLoadingScreen &= mayShowLoading;
     load = std::make_unique<Operation>(std::move(request));

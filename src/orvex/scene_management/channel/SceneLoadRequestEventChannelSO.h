@@ -18,6 +18,8 @@ struct SceneLoadRequest {
     Engine::Task asyncTask;
     /// Loads a location even when it is the current one.
     bool forceLoad = false;
+    /// Runs at once when the loader will not load the scene, for a caller that has locked something to wait for it.
+    Engine::Callback<> onDropped;
 };
 
 /// Requests to load or to unload a scene, one asset for each kind of request.

@@ -44,7 +44,7 @@ end
 listen_until("SummaryContinue")
 wait(3)
 shot("summary")
-local SALARY, JOSS, FOOD, COAL = tolls / 5, 30, 40, 25
+local SALARY, JOSS, FOOD, COAL = tolls / 5, 15, 40, 25
 local expected = savings + SALARY + JOSS - FOOD - COAL
 
 restart()

@@ -12,11 +12,13 @@ function amount(target)
   return tonumber(text(target):match("%d+"))
 end
 
--- Clicks through whatever is being said, and through the diary, until `target` shows.
+-- Clicks through whatever is being said, and through the diary, until `target` shows. Of two answers it gives the second.
 function listen_until(target)
   for _ = 1, 200 do
     if visible(target) then return end
-    if visible("NextLine") then click("NextLine") elseif visible("NextBalloon") then click("NextBalloon") end
+    for _, control in ipairs {"Choices/Choice#2", "NextLine", "NextBalloon"} do
+      if visible(control) and pcall(click, control) then break end
+    end
     if visible("CloseDiary") and pcall(await_ready, "CloseDiary", 0.2) then click("CloseDiary") end
     wait(0.3)
   end

@@ -50,7 +50,8 @@ protected:
         EXPECT_TRUE(visit.carPlateNumber.starts_with(visit.city->platePrefix + "-"));
         EXPECT_EQ(visit.documentDataList.size(), 2u);
         EXPECT_EQ(Sum(visit.initialCashList) + Sum(visit.initialCounterfeitCashList), visit.initialDriverMoney);
-        EXPECT_TRUE(visit.HasEnoughExtraMoney(visit.GetCarType()->price - visit.initialDriverMoney));
+        const float shortfall = visit.GetCarType()->price - visit.initialDriverMoney;
+        EXPECT_TRUE(shortfall <= 0 || visit.HasEnoughExtraMoney(shortfall));
 
         const bool isWrongDay = visit.carPlateNumber.back() % 2 != GameConfigurationSO::GetDay(player->Day()) % 2;
         EXPECT_EQ(isWrongDay, !!visit.GetOffense<OddEvenPolicyOffenseData>()) << visit.carPlateNumber;

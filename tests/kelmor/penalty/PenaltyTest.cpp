@@ -24,7 +24,7 @@ using Outcome = BossNoteRuleSO::Resolution;
 constexpr const char* ASSETS = R"(
 CarTypeSO: {Cheap: {price: 10}, Dear: {price: 20}}
 CarSO: {Runabout: {carType: Cheap}, Tourer: {carType: Dear}}
-TrunkItemSO: {Gin: {isContraband: true}, Turnips: {isContraband: false}}
+TrunkItemSO: {Gin: {like: MoonshineInTrunk}, Turnips: {like: GroceriesInTrunk}}
 BossNoteRuleSO: {HoldDear: {resolution: Detain, checkingRules: [VehicleTypeNoteRule: {carTypeSO: Dear}]}}
 BossNoteSO: {Memo: {activeRuleSettings: [HoldDear]}}
 OffenseSO: {Forgery: {}}

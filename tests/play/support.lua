@@ -14,6 +14,19 @@ local function leave_title()
   error("the title screen is still there")
 end
 
+-- Skips the cutscene that is playing or about to, and waits until it has gone.
+function skip_cutscene()
+  await_ready("SkipCutscene", 20)
+  click("SkipCutscene")
+  await_ready("Yes")
+  click("Yes")
+  for _ = 1, 50 do
+    wait(0.1)
+    if not visible("SkipCutscene") then return end
+  end
+  error("the cutscene is still there")
+end
+
 -- From the start of the program to the first morning in the booth.
 function new_game()
   to_title()

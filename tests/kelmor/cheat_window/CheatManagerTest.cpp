@@ -1,0 +1,87 @@
+#include "kelmor/cheat_window/CheatManager.h"
+
+#include "engine/core/Time.h"
+#include "engine/ui/widgets/InputField.h"
+#include "kelmor/cheat_window/AddItemWindow.h"
+#include "kelmor/cheat_window/AddMoneyWindow.h"
+#include "kelmor/gameplay/player/PlayerDataManager.h"
+#include "kelmor/inventory/ItemSO.h"
+#include "kelmor/main_menu/StartGameSettings.h"
+#include "orvex/save_system/database/DatabaseRegistrySO.h"
+#include "orvex/scene_management/channel/SceneDataEventChannelSO.h"
+#include "support/BoothTest.h"
+#include "support/Player.h"
+
+namespace Kelmor {
+namespace {
+
+using Engine::Key;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class CheatManagerTest : public Testing::BoothTest {
+protected:
+    /// Each says whether its window is still open afterwards.
+    static bool AddMoney(const std::string& typed) {
+        auto& window = Find<AddMoneyWindow>("MoneyCheat");
+        window.OpenWindow();
+        Find<Engine::InputField>("MoneyAmount").SetText(typed);
+        window.AddPlayerMoney();
+        return window.IsOpened();
+    }
+
+    static bool AddItem(const std::string& typed) {
+        auto& window = Find<AddItemWindow>("ItemCheat");
+        window.OpenWindow();
+        Find<Engine::InputField>("ItemAmount").SetText(typed);
+        window.AddPlayerItem();
+        return window.IsOpened();
+    }
+};
+
+TEST_F(CheatManagerTest, OnlyWholeAmountsAreAdded) {
+    StartNewGame();
+    const float money = Playthrough().Money();
+    EXPECT_FALSE(AddMoney("99999999999"));
+    EXPECT_TRUE(AddItem("abc"));
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("No money added"), HasSubstr("No items added")));
+
+    EXPECT_FALSE(AddMoney("-15"));
+    EXPECT_FALSE(AddItem("3"));
+    EXPECT_EQ(Playthrough().Money(), money - 15);
+    EXPECT_EQ(Playthrough().GetItemAmount(*Orvex::DatabaseRegistrySO::GetAssetList<ItemSO>().front()), 3);
+}
+
+TEST_F(CheatManagerTest, OutsideAGameTheWindowsWarnAndClose) {
+    LoadScene("- {template: managers/cheats}");
+    EXPECT_FALSE(AddMoney("5"));
+    EXPECT_FALSE(AddItem("5"));
+    EXPECT_EQ(TakeWarnings().size(), 2u);
+}
+
+TEST_F(CheatManagerTest, TheKeysDoNothingInAnOrdinaryBuild) {
+    LoadScene("- {template: managers/cheats}");
+    for (const Key key : {Key::LeftCtrl, Key::LeftShift, Key::G, Key::L}) {
+        Testing::Player::Send(Engine::KeyChanged{key, true});
+    }
+    EXPECT_FALSE(Find<BaseWindow>("TitleCheats").IsOpened());
+    EXPECT_EQ(Engine::Time::Scale(), 1);
+}
+
+TEST_F(CheatManagerTest, AChosenDayLastsUntilTheBoothIsLeft) {
+    LoadScene("- {template: managers/cheats}");
+    const auto leave = [](std::string_view scene) {
+        Asset<Orvex::SceneDataEventChannelSO>("SceneUnloadedChannel").RaiseEvent(&Asset<Orvex::GameSceneDataSO>(scene));
+    };
+    CheatManager::Instance()->ToggleCheatDay();
+    StartGameSettings::Current() = {.customStartDay = true, .startOnDay = 3};
+
+    leave("TitleScene");
+    EXPECT_FALSE(CheatManager::Instance()->IsDayCheatEnabled());
+    EXPECT_TRUE(StartGameSettings::Current().customStartDay);
+    leave("GameplayScene");
+    EXPECT_FALSE(StartGameSettings::Current().customStartDay);
+}
+
+}  // namespace
+}  // namespace Kelmor

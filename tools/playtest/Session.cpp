@@ -87,7 +87,7 @@ void Session::Start() {
 }
 
 void Session::StepOnce() {
-    if (application->IsQuitting()) throw std::runtime_error("the game has quit");
+    if (application->IsQuitting()) throw GameHasQuit();
     const Clock::time_point start = Clock::now();
     const auto elapsedMs = [start] { return duration<float, std::milli>(Clock::now() - start).count(); };
 

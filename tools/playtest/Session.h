@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,11 @@ struct Measurements {
     std::vector<float> logicMs, frameMs;
 };
 
+/// What a frame throws once the player has left the game.
+struct GameHasQuit : std::runtime_error {
+    GameHasQuit() : std::runtime_error("the game has quit") {}
+};
+
 /// The real game without a window, stepped at 60 frames a game second as fast as it goes.
 class Session {
 public:
@@ -42,7 +48,6 @@ public:
     explicit Session(SessionOptions options);
     ~Session();
 
-    /// Throws once the game has quit.
     void Step(int frames = 1);
     void Wait(float seconds);
     /// Steps until the condition holds, and tells whether it did within that much game time.

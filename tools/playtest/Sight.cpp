@@ -26,20 +26,21 @@ Object* ControlOf(Object* object) {
     return PointerTarget::Of(*object).receiver;
 }
 
-bool IsControl(Object& object) {
-    return ControlOf(&object) == &object;
-}
-
 std::string ShownText(Text& text) {
     return VisibleScreenBounds(text) ? text.PlainText() : "";
 }
 
-std::vector<Object*> WithPathEnding(std::string_view names, Search search) {
-    std::vector<Object*> found;
-    for (Transform* transform : AllScenes().FindComponents<Transform>(search)) {
-        Object& object = transform->GetObject();
-        if (&object != &TreeRoot::Of(object) && PathEndsWith(object, names)) found.push_back(&object);
+void CollectUnder(const Object& parent, Search search, std::vector<Object*>& found) {
+    for (const auto& child : parent.Children()) {
+        if (search == Search::ActiveOnly && !child->IsActiveSelf()) continue;
+        found.push_back(child.get());
+        CollectUnder(*child, search, found);
     }
+}
+
+std::vector<Object*> WithPathEnding(std::string_view names, Search search) {
+    std::vector<Object*> found = AllObjects(search);
+    std::erase_if(found, [names](const Object* object) { return !PathEndsWith(*object, names); });
     return found;
 }
 
@@ -50,17 +51,6 @@ std::vector<Object*> WithText(std::string_view words) {
         if (shown.find(words) != std::string::npos) (shown == words ? equal : holding).push_back(&text->GetObject());
     }
     return equal.empty() ? holding : equal;
-}
-
-std::string DescribeScreen() {
-    std::string lines;
-    const std::vector<Thing> things = Survey();
-    for (size_t i = 0; i < std::min(things.size(), MOST_THINGS_LISTED); ++i) {
-        const Thing& thing = things[things.size() - 1 - i];  // What came last is mostly in front.
-        lines +=
-            fmt::format("\n  {}{}", thing.object->Path(), thing.text.empty() ? "" : fmt::format(" {:?}", thing.text));
-    }
-    return lines.empty() ? " nothing" : lines;
 }
 
 /// A grid over the box, from its middle outwards.
@@ -76,6 +66,12 @@ std::vector<Vec2> ProbePoints(const Rect& bounds) {
 
 }  // namespace
 
+std::vector<Object*> AllObjects(Search search) {
+    std::vector<Object*> found;
+    for (const TreeRoot& root : AllScenes().Roots()) CollectUnder(*root, search, found);
+    return found;
+}
+
 std::vector<Thing> Survey() {
     std::vector<Thing> things;
     for (Transform* transform : AllScenes().FindComponents<Transform>()) {
@@ -87,6 +83,17 @@ std::vector<Thing> Survey() {
         }
     }
     return things;
+}
+
+std::string DescribeScreen() {
+    std::string lines;
+    const std::vector<Thing> things = Survey();
+    for (size_t i = 0; i < std::min(things.size(), MOST_THINGS_LISTED); ++i) {
+        const Thing& thing = things[things.size() - 1 - i];  // What came last is mostly in front.
+        lines +=
+            fmt::format("\n  {}{}", thing.object->Path(), thing.text.empty() ? "" : fmt::format(" {:?}", thing.text));
+    }
+    return lines.empty() ? " nothing" : lines;
 }
 
 std::optional<Rect> BoundsOf(const Object& object) {
@@ -105,6 +112,10 @@ std::string TextOf(const Object& object) {
         if (!shown.empty()) lines += (lines.empty() ? "" : "\n") + shown;
     }
     return lines;
+}
+
+bool IsControl(Object& object) {
+    return ControlOf(&object) == &object;
 }
 
 bool IsInteractable(Object& object) {

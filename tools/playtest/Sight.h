@@ -19,12 +19,18 @@ struct Thing {
     bool interactable;
 };
 
+/// Of every loaded scene, in order, whether or not anything of them shows.
+std::vector<Engine::Object*> AllObjects(Engine::Search search = Engine::Search::ActiveOnly);
 std::vector<Thing> Survey();
+/// The front of the survey, a line each, for an error message.
+std::string DescribeScreen();
 
 /// The box around all that shows of the object and its children. None when nothing does.
 std::optional<Engine::Rect> BoundsOf(const Engine::Object& object);
 /// The visible texts at and under it, one to a line.
 std::string TextOf(const Engine::Object& object);
+/// Whether it takes clicks, presses or drags itself, locked or not.
+bool IsControl(Engine::Object& object);
 /// Whether it is, or belongs to, a control that answers the pointer at present.
 bool IsInteractable(Engine::Object& object);
 

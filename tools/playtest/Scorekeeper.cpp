@@ -1,0 +1,88 @@
+#include "playtest/Scorekeeper.h"
+
+#include <fmt/format.h>
+
+#include "engine/content/AssetLibrary.h"
+#include "kelmor/conclusion/ConclusionManager.h"
+#include "kelmor/conclusion/ConclusionSO.h"
+#include "kelmor/gameplay/GameManager.h"
+#include "kelmor/gameplay/player/PlayerDataManager.h"
+#include "kelmor/gameplay/visit/ActivitySO.h"
+#include "kelmor/penalty/PenaltyEventChannelSO.h"
+#include "kelmor/penalty/PenaltySO.h"
+#include "playtest/Session.h"
+
+namespace Playtest {
+
+using namespace Engine;
+using namespace Kelmor;
+
+namespace {
+
+constexpr std::string_view ADVANCE_CHANNELS[] = {
+    "SceneReadyChannel",   "DayPrepareChannel",     "DayStartChannel",
+    "CarReachGateChannel", "FinishActivityChannel", "ConversationEntryChannel",
+    "BalloonEntryChannel", "DayEndChannel",         "DayFinishChannel"};
+
+/// A warning does not. The season's last word is no game over, as the credits follow it.
+bool EndsTheStory(const ConclusionSO& conclusion) {
+    return conclusion.isGameOver || conclusion.GetTriggerTime() == ConclusionTriggerTime::AfterDiary;
+}
+
+void Hear(std::string_view channel, Callback<> listener) {
+    Assets().Get<Orvex::BaseEventChannelSO>(channel).RegisterListener(std::move(listener));
+}
+
+}  // namespace
+
+Scorekeeper::Scorekeeper(Session& session) : session(session) {
+    session.onRestart.Add({this, &Scorekeeper::Listen});
+    session.onFrame.Add({this, &Scorekeeper::OnFrame});
+    Listen();
+}
+
+void Scorekeeper::Listen() {
+    for (const std::string_view channel : ADVANCE_CHANNELS)
+        Hear(channel, {this, [this] { lastAdvance = session.Measured().frames; }});
+    Hear("GameManagerInitializeChannel", {this, &Scorekeeper::OnGameBegun});
+    Hear("DayPrepareChannel", {this, &Scorekeeper::OnMorning});
+    Hear("FinishActivityChannel", {this, [this] { ++progress.cars; }});
+    Hear("DayFinishChannel", {this, [this] { hasFinishedDay = true; }});
+    Assets()
+        .Get<PenaltyEventChannelSO>("PenaltyChannel")
+        .RegisterListener(PenaltyEventChannelSO::Listener(this, &Scorekeeper::OnPenalty));
+}
+
+void Scorekeeper::OnGameBegun() {
+    game = GameManager::FindInstance();
+    endings = AllScenes().FindComponent<ConclusionManager>();
+    progress.ending.clear();
+    hasFinishedDay = false;
+    isInGame = true;
+}
+
+void Scorekeeper::OnMorning() {
+    progress.ending.clear();
+    if (!std::exchange(hasFinishedDay, false)) return;
+    ++progress.nights;
+    Log::Info(fmt::format("day {} begins with Rb {}, after {} cars and {} penalties", progress.day, progress.money,
+                          progress.cars, progress.penalties));
+}
+
+void Scorekeeper::OnPenalty(const Ref<PenaltySO>& penalty) {
+    ++progress.penalties;
+    Log::Info(fmt::format("{} on day {}, for {}", penalty->Name(), progress.day, game->GetCurrentActivity()->Name()));
+}
+
+void Scorekeeper::OnFrame() {
+    if (!game) {
+        if (std::exchange(isInGame, false) && !progress.ending.empty()) ++progress.playthroughs;
+        return;
+    }
+    progress.day = game->playerDataManager->Day();
+    progress.money = game->playerDataManager->Money();
+    const ConclusionSO* ending = endings ? endings->GetCurrentConclusion() : nullptr;
+    if (ending && EndsTheStory(*ending)) progress.ending = ending->Name();
+}
+
+}  // namespace Playtest

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Ref.h"
+
+namespace Kelmor {
+class ConclusionManager;
+class GameManager;
+class PenaltySO;
+}  // namespace Kelmor
+
+namespace Playtest {
+
+class Session;
+
+/// How far the game has got. The counts run on over new games and restarts.
+struct Progress {
+    int day = 0;
+    std::string ending;  // Empty again if the player gets another chance.
+    int cars = 0;
+    int penalties = 0;
+    float money = 0;
+    int nights = 0;        // Days that were played on into the next morning.
+    int playthroughs = 0;  // Games that were left by an ending.
+    bool stalled = false;
+};
+
+/// Follows the game, whoever plays it, and changes nothing in it.
+class Scorekeeper : public Engine::Tracked {
+public:
+    explicit Scorekeeper(Session& session);
+
+    const Progress& GetProgress() const { return progress; }
+    /// The frame in which the game last moved on: by a car, a line, a scene or a part of the day.
+    std::int64_t LastAdvance() const { return lastAdvance; }
+    void MarkStalled() { progress.stalled = true; }
+
+private:
+    void Listen();
+    void OnGameBegun();
+    void OnMorning();
+    void OnPenalty(const Engine::Ref<Kelmor::PenaltySO>& penalty);
+    void OnFrame();
+
+    Session& session;
+    Progress progress;
+    std::int64_t lastAdvance = 0;
+    Engine::Ref<Kelmor::GameManager> game;
+    Engine::Ref<Kelmor::ConclusionManager> endings;
+    bool isInGame = false;
+    bool hasFinishedDay = false;
+};
+
+}  // namespace Playtest

@@ -19,10 +19,10 @@ if(BRENNOCK_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
-find_program(MOLD mold)
-if(MOLD)
-    # At certain code sizes mold 1.10 lays out a RELRO segment that the loader cannot protect, and the program never starts.
-    add_link_options(-fuse-ld=mold LINKER:-z,norelro)
+# Not mold: Debian 12's has hung on this project, and has linked programs that the loader refuses.
+find_program(LLD ld.lld-16)
+if(LLD AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_link_options(--ld-path=${LLD})
 endif()
 
 find_program(CCACHE ccache)

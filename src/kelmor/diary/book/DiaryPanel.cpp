@@ -55,7 +55,7 @@ void DiaryPanel::ShowDiary(const DiaryDataList& unlockedDiaryDataList) {
         if (!record || !record->diarySO) continue;
         const int position = recordCounts[record->diarySO.Get()]++;
         for (const DiaryPageData& pageData : record->diarySO->GetDiaryPages()) {
-            AppendPageUI(pageData, record->decorationSettingList).recordPosition = position;
+            InstantiatePageUI(pageData, record->decorationSettingList).recordPosition = position;
         }
     }
     previousIsClose = false;
@@ -73,7 +73,7 @@ void DiaryPanel::ShowDiary(const DiaryDataList& unlockedDiaryDataList, Engine::C
 
 DiaryPanel::Pages DiaryPanel::AddDecorationPage(const DiarySO& diarySO, bool openNewPage) {
     Pages added;
-    for (const DiaryPageData& pageData : diarySO.GetDiaryPages()) added.emplace_back(&AppendPageUI(pageData, {}));
+    for (const DiaryPageData& pageData : diarySO.GetDiaryPages()) added.emplace_back(&InstantiatePageUI(pageData, {}));
     if (openNewPage) OpenPage(currentPageIndex);
     return added;
 }
@@ -95,7 +95,7 @@ void DiaryPanel::RemoveAllPages() {
     }
 }
 
-DiaryPageUI& DiaryPanel::AppendPageUI(const DiaryPageData& pageData, const DecorationSettingList& decorations) {
+DiaryPageUI& DiaryPanel::InstantiatePageUI(const DiaryPageData& pageData, const DecorationSettingList& decorations) {
     const bool onLeft = PageCount() % 2 == 0;
     DiaryPageUI& page = pageData.CreatePageUI(onLeft ? *leftContentTransform : *rightContentTransform);
     page.SetData(pageData, decorations, onLeft);

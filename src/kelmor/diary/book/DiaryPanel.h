@@ -81,7 +81,7 @@ private:
     DiaryPageUI* PageAt(int index) const;
 
     void RemoveAllPages();
-    DiaryPageUI& AppendPageUI(const DiaryPageData& pageData, const DecorationSettingList& decorations);
+    DiaryPageUI& InstantiatePageUI(const DiaryPageData& pageData, const DecorationSettingList& decorations);
     void SetActivePage(int index, bool isActive);
     void ClosePanel();
 

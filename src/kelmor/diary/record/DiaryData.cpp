@@ -5,12 +5,19 @@
 #include "kelmor/diary/record/DiarySO.h"
 #include "orvex/save_system/database/DatabaseRegistrySO.h"
 
-/// A file in which the list is null has lost its stickers, and no more than that.
+/// A damaged sticker, or a list that is null, does not cost the player the rest of the save.
 template <>
 struct Engine::Codec<Kelmor::DecorationSettingList> {
     static void Read(Kelmor::DecorationSettingList& list, const Node& node, Reader& reader) {
         list.clear();
-        for (const Node& item : node.Items()) reader.Read(list.emplace_back(), item);
+        for (const Node& item : node.Items()) {
+            try {
+                reader.Read(list.emplace_back(), item);
+            } catch (const ContentError& error) {
+                list.pop_back();
+                Log::Warning(error.what());
+            }
+        }
     }
 
     static Node Write(const Kelmor::DecorationSettingList& list) {
@@ -48,8 +55,7 @@ std::vector<Engine::Ref<DiaryDecorationSO>> DiaryData::GetAllDecorations() const
 
 void DiaryData::LoadSOReferences() {
     diarySO = Orvex::DatabaseRegistrySO::GetAsset<DiarySO>(diaryId);
-    std::erase_if(decorationSettingList,
-                  [](const auto& setting) { return !setting.value || !setting.value->IsFinite(); });
+    std::erase_if(decorationSettingList, [](const auto& setting) { return !setting.value; });
     for (const auto& [page, placement] : decorationSettingList) placement->LoadSOReferences();
 }
 

@@ -1,7 +1,5 @@
 #include "kelmor/diary/record/DiaryDecorationData.h"
 
-#include <cmath>
-
 #include "engine/reflect/Type.h"
 #include "engine/scene/Transform.h"
 #include "kelmor/diary/record/DiaryDecorationSO.h"
@@ -37,11 +35,6 @@ DiaryDecorationData::DiaryDecorationData(const DecorationEntry& entry)
 
 void DiaryDecorationData::SetDecorationId() {
     decorationId = decorationSO->ObjectId();
-}
-
-bool DiaryDecorationData::IsFinite() const {
-    const Engine::Vec2 sum = anchoredPosition + originalPivot + originalAnchorMax + originalAnchorMin + overrideSize;
-    return std::isfinite(sum.x + sum.y + rotation);
 }
 
 void DiaryDecorationData::LoadSOReferences() {

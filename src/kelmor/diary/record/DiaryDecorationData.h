@@ -26,8 +26,6 @@ public:
     explicit DiaryDecorationData(const DecorationEntry& entry);
 
     void SetDecorationId();
-    /// False for a damaged record, which no rectangle could take.
-    bool IsFinite() const;
     std::shared_ptr<ISaveable> Clone() const override { return std::make_shared<DiaryDecorationData>(*this); }
     void LoadSOReferences() override;
 

@@ -94,8 +94,11 @@ std::shared_ptr<DiaryDecorationData> DecorationEntry::GetDecorationData() const 
 // Moving.
 
 void DecorationEntry::OnPickUpCallback() {
-    // One that is caught in the air still belongs where it was going.
-    if (!flight.IsActive()) originalPosition = CurrentRect().WorldPosition();
+    if (flight.IsActive()) {
+        dragBehaviour->ForceSetParentTransform(flightArea.Get());  // Caught in the air, it belongs where it was going.
+    } else {
+        originalPosition = CurrentRect().WorldPosition();
+    }
     Lift();
     onPickupEvent.Invoke();
     ShowRotateGizmo();
@@ -114,6 +117,7 @@ void DecorationEntry::OnInvalidDropCallback(Vec2) {
 void DecorationEntry::FlyTo(Vec2 target, const CashUIAnimationParameters& parameters, Engine::Callback<> onLanded) {
     Lift();
     originalPosition = target;
+    flightArea = dragBehaviour->ParentEntryTransform();
     flight = parameters.Animate(CurrentRect(), target, std::move(onLanded));
 }
 

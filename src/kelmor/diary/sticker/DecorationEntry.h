@@ -75,6 +75,7 @@ private:
 
     Engine::Vec2 originalPosition{0};  // In the world, where it was picked up.
     Engine::Tween flight;
+    Engine::Ref<Engine::Transform> flightArea;
     bool startRotate = false;
     float currentAngle = 0, targetAngle = 0;
 };

@@ -48,7 +48,7 @@ void TextDecorationEntry::OnCreated() {
     detectionTrigger->On(PointerAction::Enter).Add({this, [this](PointerEvent&) { OnHoverEntry(); }});
     detectionTrigger->On(PointerAction::Exit).Add({this, [this](PointerEvent&) { OnUnhoverEntry(); }});
     detectionTrigger->On(PointerAction::Click).Add({this, &TextDecorationEntry::OnClick});
-    textInputField->onValueChanged.AddListener({this, [this](const std::string&) { FitToText(); }});
+    textInputField->onValueChanged.AddListener({this, [this](const std::string&) { SetTextFieldRect(); }});
     textInputField->onEndEdit.AddListener({this, [this](const std::string&) { OnTextEndEdit(); }});
     GetDragBehaviour()->RegisterOnPickUpListener({this, &TextDecorationEntry::OnNotePickUp});
     GetDragBehaviour()->RegisterOnDropListener({this, &TextDecorationEntry::OnNoteDrop});
@@ -96,7 +96,7 @@ void TextDecorationEntry::ShowRandomPlaceholder() {
 }
 
 // The width first, since it decides where the text wraps.
-void TextDecorationEntry::FitToText() {
+void TextDecorationEntry::SetTextFieldRect() {
     Engine::Text& label = textInputField->Label();
     const float width = std::max(minWidth, std::min(label.PreferredWidth() + offsetX, maxWidth));
     CurrentRect().SetSizeDelta({width, minHeight});
@@ -134,7 +134,7 @@ void TextDecorationEntry::StartEditTextField() {
 }
 
 void TextDecorationEntry::OnTextEndEdit() {
-    FitToText();
+    SetTextFieldRect();
     SetValidPosition();
     onFinishEditTextEvent.Invoke();
 }

@@ -35,7 +35,8 @@ protected:
 
 private:
     void ShowRandomPlaceholder();
-    void FitToText();
+    /// To fit its text, within its bounds.
+    void SetTextFieldRect();
     /// Pushes it back inside its area.
     void SetValidPosition();
 

@@ -1,5 +1,5 @@
 -- The album: what is locked stays shut, and what is unlocked plays again. Then the credits.
--- playtest: --config cheat
+-- playtest: --config cheat --touch --size 1440x1080
 require "support"
 require "shift"
 
@@ -7,6 +7,14 @@ local function open_album()
   click_when_ready("ExtrasButton")
   click_when_ready("TalksTab")
   wait(0.5)
+end
+
+local function listen_until_ready(target)
+  for _ = 1, 100 do
+    if pcall(await_ready, target, 0.4) then return end
+    if not pcall(click, "Choices/Choice#1") then pcall(click, "NextLine") end
+  end
+  await_ready(target)
 end
 
 to_title()
@@ -26,7 +34,11 @@ click("First evening")
 await("NextLine")
 wait(1)
 shot("replay")
-while visible("NextLine") do click("NextLine") wait(0.4) end
+listen_until_ready("FlyersTab")
+drag("Five lamps", "ScenesTab")
+click_when_ready("The first bus") -- It asks how the vote went, which no game is there to say.
+await("NextLine")
+listen_until_ready("FlyersTab")
 
 click_when_ready("FlyersTab")
 click_when_ready("FlyerTile#2")
@@ -57,3 +69,8 @@ click("CloseCredits")
 click_when_ready("ToScenes")
 wait(1)
 shot("scenes")
+
+click_when_ready("DiaryTab")
+click_when_ready("OpenSketchbook")
+wait(4)
+assert(not visible("ExtrasButton"), "the sketchbook did not open")

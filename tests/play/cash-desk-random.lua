@@ -36,7 +36,7 @@ end
 
 -- Puts away whatever was opened by accident, and may lie over the desk's keys.
 local function tidy_up()
-  for _, key in ipairs {"CloseMemo", "PutAway", "CloseRadio", "PutBack"} do
+  for _, key in ipairs {"CloseNotebook", "CloseMemo", "PutAway", "CloseRadio", "PutBack"} do
     if visible(key) and where(key).interactable then
       click(key)
       wait(0.5)

@@ -65,22 +65,33 @@ shot("genuine")
 click("LampKey")
 shows("PaymentTray/Total", "Rb 50")
 click("Compartments/Fives")
-let_through()
-assert(variable("PenaltyCountVar") == 0)
 
--- A note is pocketed, and has to be given back when the car is turned away.
+-- This driver keeps a flyer of the demonstrators, who pay for it at once.
+local savings = math.tointeger(variable("MoneyVar"))
+drag("ProtestStack", "ChangeTray")
+click_when_ready("PrintKey")
+await("PayNote")
+wait(0.5)
+shot("flyer-paid")
+listen_until("BarrierButton/Ready")
+hold("BarrierButton", 2.5)
+savings = savings + 4
+assert(variable("MoneyVar") == savings and variable("PenaltyCountVar") == 0)
+
+-- A note is pocketed, a coin is given, and the car is turned away.
 take_payment("Rb 35")
 click_when_ready("WalletKey")
 drag("Payment/Note10", "Purse")
-shows("Savings", "Rb. 70")
+shows("Savings", "Rb. " .. savings + 10)
+drag("Pockets/Ones", "PaymentTray")
+shows("Savings", "Rb. " .. savings + 9)
+await("There. It'll do more good than it did me.")
 shot("wallet")
 click_when_ready("DenyKey")
 
 -- A detention with the money on the desk.
 wait(3)
 take_payment("Rb 50")
-click_when_ready("WalletKey")
-shows("Savings", "Rb. 60")
 click_when_ready("PeekKey")
 shot("peek")
 click_when_ready("DeskTransceiver")

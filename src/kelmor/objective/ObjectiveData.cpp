@@ -6,7 +6,9 @@
 #include <limits>
 #include <utility>
 
+#include "engine/content/AssetLibrary.h"
 #include "engine/reflect/Type.h"
+#include "kelmor/gameplay/player/PlayerDataSO.h"
 #include "kelmor/objective/ObjectiveManager.h"
 #include "kelmor/objective/ObjectiveUI.h"
 #include "orvex/save_system/database/DatabaseRegistrySO.h"
@@ -118,7 +120,8 @@ bool ObjectiveData::HasAssetOfItsKind() const {
 }
 
 PlayerDataSO& ObjectiveData::GetPlayerDataSO() const {
-    return manager->GetPlayerDataSO();
+    // A loaded objective may be shown before it has joined the running game.
+    return manager ? manager->GetPlayerDataSO() : Engine::Assets().Global<PlayerDataSO>();
 }
 
 void ObjectiveData::Unlink() {

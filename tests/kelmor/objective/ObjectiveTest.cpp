@@ -50,9 +50,12 @@ protected:
     static int Tins() { return Playthrough().GetItemAmount(Asset<ItemSO>("FoodTin")); }
 
     static std::string Save() { return Engine::ToJson(Engine::Codec<ObjectiveDataList>::Write(Running())); }
-    static void Load(const std::string& json) {
+    static void Read(const std::string& json) {
         Engine::Reader(nullptr, Engine::Reader::Mode::Stored).Read(Running(), Engine::ParseJson(json, "save"));
         ObjectiveData::LinkAll(Running());
+    }
+    static void Load(const std::string& json) {
+        Read(json);
         Raise("GameManagerInitializeChannel");
     }
 };
@@ -151,6 +154,16 @@ TEST_F(ObjectiveTest, ALoadedObjectiveHasTheDaysThatPlayingOnWouldLeave) {
     EXPECT_EQ(daysLeft(), std::tuple(3, 1, 1u));
     NextDay();
     EXPECT_EQ(TakeNotes(), "unpaid hungry lost");
+}
+
+TEST_F(ObjectiveTest, ALoadedObjectiveCanBeReadBeforeItJoinsTheGame) {
+    StartHousehold(3, 120);
+    Start("Rent");
+    Start("Tins");
+    Read(Save());
+
+    EXPECT_EQ(Running().at(0)->GetCurrentValue(), 120);
+    EXPECT_EQ(Running().at(1)->GetProgressText(), "(0/3)");
 }
 
 TEST_F(ObjectiveTest, ASavedObjectiveOfTheWrongKindIsDropped) {

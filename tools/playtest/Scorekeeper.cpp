@@ -65,6 +65,7 @@ void Scorekeeper::OnMorning() {
     progress.ending.clear();
     if (!std::exchange(hasFinishedDay, false)) return;
     ++progress.nights;
+    progress.day = game->playerDataManager->Day();
     Log::Info(fmt::format("day {} begins with Rb {}, after {} cars and {} penalties", progress.day, progress.money,
                           progress.cars, progress.penalties));
 }
@@ -79,7 +80,8 @@ void Scorekeeper::OnFrame() {
         if (std::exchange(isInGame, false) && !progress.ending.empty()) ++progress.playthroughs;
         return;
     }
-    progress.day = game->playerDataManager->Day();
+    // The record moves on to the next day in the evening, even after the last.
+    if (!hasFinishedDay) progress.day = game->playerDataManager->Day();
     progress.money = game->playerDataManager->Money();
     const ConclusionSO* ending = endings ? endings->GetCurrentConclusion() : nullptr;
     if (ending && EndsTheStory(*ending)) progress.ending = ending->Name();

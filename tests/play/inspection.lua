@@ -73,6 +73,23 @@ judge("PermitWeight", "Scale", "The papers are false!")
 for _, line in ipairs {"PermitPlate", "PermitExpiry", "PermitWeight"} do assert(visible(line .. "/Disagrees")) end
 click("PenButton")
 
+-- What was dragged out of reach is back in its place the next time.
+for _, case in ipairs {{"PapersButton", "IdentityCard", "ClosePapers"}, {"PinnedMemo", "MemoWindow", "CloseMemo"}} do
+  local opener, sheet, closer = table.unpack(case)
+  if not visible(closer) then click_when_ready(opener) end
+  await_ready(closer)
+  local home = where(sheet).x
+  drag(sheet, {5, 300})
+  assert(where(sheet).x < home - 100)
+  click_when_ready(closer)
+  wait(0.5)
+  click_when_ready(opener)
+  wait(0.5)
+  assert(math.abs(where(sheet).x - home) < 1, sheet .. " stayed where it was dragged to")
+  click_when_ready(closer)
+  wait(0.5)
+end
+
 click_when_ready("PinnedMemo")
 click_when_ready("HandsetButton")
 await_ready("DetainButton")

@@ -56,16 +56,18 @@ void Scorekeeper::Listen() {
 void Scorekeeper::OnGameBegun() {
     game = GameManager::FindInstance();
     endings = AllScenes().FindComponent<ConclusionManager>();
+    progress.day = game->playerDataManager->Day();
     progress.ending.clear();
     hasFinishedDay = false;
     isInGame = true;
 }
 
 void Scorekeeper::OnMorning() {
+    // Not every frame: the record moves on to the next day in the evening, even after the last.
+    progress.day = game->playerDataManager->Day();
     progress.ending.clear();
     if (!std::exchange(hasFinishedDay, false)) return;
     ++progress.nights;
-    progress.day = game->playerDataManager->Day();
     Log::Info(fmt::format("day {} begins with Rb {}, after {} cars and {} penalties", progress.day, progress.money,
                           progress.cars, progress.penalties));
 }
@@ -80,8 +82,6 @@ void Scorekeeper::OnFrame() {
         if (std::exchange(isInGame, false) && !progress.ending.empty()) ++progress.playthroughs;
         return;
     }
-    // The record moves on to the next day in the evening, even after the last.
-    if (!hasFinishedDay) progress.day = game->playerDataManager->Day();
     progress.money = game->playerDataManager->Money();
     const ConclusionSO* ending = endings ? endings->GetCurrentConclusion() : nullptr;
     if (ending && EndsTheStory(*ending)) progress.ending = ending->Name();

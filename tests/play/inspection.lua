@@ -1,6 +1,7 @@
 -- playtest: --overlay inspection
 -- playtest: --overlay inspection --touch --size 2400x1080
--- Proves every kind of offence and every false line of a permit, finds nothing on a clean car, and calls the constable.
+-- Proves every kind of offence and every false line of a permit, finds nothing on a clean car, calls the constable and
+-- watches the escort.
 require "support"
 require "shift"
 
@@ -101,3 +102,11 @@ wait(0.6)
 release()
 wait(1)
 assert(not visible("CloseMemo"), "the call did not get through")
+
+-- The guards come, and one of them walks Odo away.
+listen_until("Guards/Constable")
+await("Detainee")
+wait(1)
+shot("escort")
+wait(6)
+assert(not visible("Detainee") and not visible("Guards/Constable"), "the escort never ended")

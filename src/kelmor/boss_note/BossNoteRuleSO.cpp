@@ -37,4 +37,8 @@ bool BossNoteRuleSO::IsSameResolution(Resolution outcome,
     return outcome == resolution;
 }
 
+void BossNoteRuleSO::AppendNewRule(std::string_view ruleType) {
+    if (auto rule = NoteRule::CreateRule(ruleType)) checkingRules.push_back(std::move(rule));
+}
+
 }  // namespace Kelmor

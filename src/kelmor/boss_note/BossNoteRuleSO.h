@@ -28,6 +28,9 @@ public:
     /// Whether `outcome` obeys this rule, given all the rules that match the visit.
     bool IsSameResolution(Resolution outcome, std::span<const Engine::Ref<BossNoteRuleSO>> activeBossNoteRules) const;
 
+    /// For authoring: adds a blank condition of one of the kinds of `NoteRule::GetRuleTypeList`, and of no other.
+    void AppendNewRule(std::string_view ruleType);
+
 private:
     Orvex::LocTextHelper formatTextHelper{"{CONTENT}"};
     Orvex::LocTextHelper ruleTextHelper;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "orvex/localization/LocTextHelper.h"
@@ -21,6 +22,9 @@ public:
     bool CanShow(bool hasRetry) const;
     /// A random paragraph is drawn anew at each call.
     Orvex::LocTextHelper GetTextHelper() const;
+    std::string GetText() const { return GetTextHelper().Text(); }
+    /// The term of the fixed paragraph.
+    void SetText(std::string key) { textHelper = Orvex::LocTextHelper(std::move(key)); }
 
 private:
     Orvex::LocTextHelper textHelper;

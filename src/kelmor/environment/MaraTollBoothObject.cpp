@@ -53,12 +53,10 @@ void MaraTollBoothObject::SetInteractable(bool isActive) {
     rigInteractableObject->SetActive(isActive && !isHidden);
 }
 
-Engine::Tween MaraTollBoothObject::TweenShowMaraObject(float duration) {
-    return rigAnimationDisplay->TweenFade(1, duration).OnStart({this, [this] { SetHidden(false); }});
-}
-
-Engine::Tween MaraTollBoothObject::TweenHideMaraObject(float duration) {
-    return rigAnimationDisplay->TweenFade(0, duration).OnStart({this, [this] { SetHidden(true); }});
+Engine::Tween MaraTollBoothObject::Fade(bool hide, float duration) {
+    fade.Kill();  // A slower one would outlast this, and have the last word.
+    fade = rigAnimationDisplay->TweenFade(hide ? 0 : 1, duration).OnStart({this, [this, hide] { SetHidden(hide); }});
+    return fade;
 }
 
 void MaraTollBoothObject::SetHidden(bool hidden) {

@@ -32,9 +32,9 @@ public:
     /// Counts only while she is shown.
     void SetInteractable(bool isActive);
 
-    // She counts as shown or hidden from when the fade starts to play.
-    Engine::Tween TweenShowMaraObject(float duration);
-    Engine::Tween TweenHideMaraObject(float duration);
+    // She counts as shown or hidden from when the fade starts to play. Each fade ends the one before it.
+    Engine::Tween TweenShowMaraObject(float duration) { return Fade(false, duration); }
+    Engine::Tween TweenHideMaraObject(float duration) { return Fade(true, duration); }
     void ShowMaraObject(float duration) { TweenShowMaraObject(duration); }
     void HideMaraObject(float duration) { TweenHideMaraObject(duration); }
     bool IsHidden() const { return isHidden; }
@@ -54,6 +54,7 @@ public:
 
 private:
     void OnCreated() override;
+    Engine::Tween Fade(bool hide, float duration);
     void SetHidden(bool hidden);
 
     Engine::Ref<RigInteractableObject> rigInteractableObject;
@@ -68,6 +69,7 @@ private:
     std::string defaultExpression;
     Engine::WiredEvent onShowMaraObject, onHideMaraObject;
 
+    Engine::Tween fade;
     bool isInteractableActive = true;
     bool isHidden = false;
     std::string lastExpression = "Idle";

@@ -1,5 +1,7 @@
 #include "kelmor/newspaper/NewsPanel.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/localization/DatePattern.h"
@@ -11,6 +13,7 @@
 #include "kelmor/newspaper/NewsLayout.h"
 #include "kelmor/newspaper/NewspaperSO.h"
 #include "kelmor/setting/GameSettingManager.h"
+#include "orvex/utility/DebugManager.h"
 
 namespace Kelmor {
 
@@ -39,7 +42,12 @@ void NewsPanel::SetNewsEntry(const NewspaperSO* paper) {
     for (const auto* layout : layoutParent->GetComponentsInChildren<NewsLayout>(Engine::Search::IncludeInactive)) {
         layout->GetObject().Destroy();
     }
-    const auto layout = paper->GetLayoutPrefab(static_cast<int>(paper->GetNews().size()));
+    const int newsCount = static_cast<int>(paper->GetNews().size());
+    const auto layout = paper->GetLayoutPrefab(newsCount);
+    if (!layout) {
+        Orvex::DebugManager::LogWarning(fmt::format("'{}' has no layout for {} headlines", paper->Name(), newsCount),
+                                        this);
+    }
     layoutEntry = layout ? &layout.Instantiate(layoutParent.Get()) : nullptr;
     UpdateNews();
 }

@@ -82,6 +82,18 @@ TEST_F(BossNoteTest, ParagraphsFollowTheAttemptAndTheirConditions) {
     EXPECT_EQ(BossNoteSO::GetMemoText(memo.GetTextHelperList(true)), "always\nagain");
 }
 
+TEST_F(BossNoteTest, AConditionIsAddedByItsNameOnly) {
+    for (const std::string_view name : NoteRule::GetRuleTypeList()) EXPECT_TRUE(NoteRule::CreateRule(name)) << name;
+
+    const PaymentData alone;
+    BossNoteRuleSO rule;
+    rule.AppendNewRule("Weather");
+    rule.AppendNewRule("Passenger");
+    EXPECT_TRUE(rule.IsMatch(alone));
+    rule.AppendNewRule("Contraband Item");
+    EXPECT_FALSE(rule.IsMatch(alone));
+}
+
 TEST_F(BossNoteTest, EachConditionTellsTwoVisitsApart) {
     const struct {
         const char* conditions;

@@ -1,4 +1,7 @@
 #include "engine/text/Text.h"
+#include "kelmor/car/CarManager.h"
+#include "kelmor/car/DriverOptionWindow.h"
+#include "kelmor/car/RigCar.h"
 #include "kelmor/contraband/ContrabandWindow.h"
 #include "kelmor/gameplay/GameManager.h"
 #include "kelmor/gameplay/player/PlayerDataManager.h"
@@ -67,6 +70,20 @@ TEST_F(TrunkAndScaleTest, AScanThatOutlastsItsCarTellsNothing) {
     RunSeconds(1.5f);
     Scan();
     EXPECT_EQ(TakeNotes(), "TrunkItemDetected");
+}
+
+TEST_F(TrunkAndScaleTest, TheOptionsStayWhereTheyAreWhenThereIsNoCarToStandBeside) {
+    Scan();
+    const Engine::Transform& options = Find("DriverOptions/Options").GetTransform();
+    const Engine::Vec2 besideTheDriver = options.WorldPosition();
+    Find<DriverOptionWindow>("DriverOptions").CloseWindow();
+
+    Find<CarManager>("CarManager").CurrentCar()->GetObject().Destroy();
+    RunFrames();
+    Find<DriverOptionWindow>("DriverOptions").ShowDetainOption();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Find("DetainOption").IsActive());
+    EXPECT_EQ(options.WorldPosition(), besideTheDriver);
 }
 
 TEST_F(TrunkAndScaleTest, TheScaleShowsEachCarAndForgetsItBeforeTheNextRollsOn) {

@@ -3,12 +3,16 @@
 #include <regex>
 #include <set>
 
+#include "engine/text/Text.h"
 #include "kelmor/car/CarSO.h"
 #include "kelmor/car/CitySO.h"
 #include "kelmor/car/DriverSO.h"
+#include "kelmor/document/card/DeliveryCard.h"
 #include "kelmor/document/data/CitizenDocumentData.h"
+#include "kelmor/document/data/DeliveryDocumentData.h"
 #include "kelmor/document/data/DocumentDataContainer.h"
 #include "kelmor/document/data/DocumentOffenseSettings.h"
+#include "kelmor/document/data/TravelDocumentData.h"
 #include "kelmor/document/generation/DocumentConfigurationSO.h"
 #include "kelmor/gameplay/configuration/GameConfigurationSO.h"
 #include "kelmor/gameplay/visit/PaymentData.h"
@@ -86,6 +90,32 @@ TEST_F(DocumentDataTest, OnlyWhatThePermitShowsIsChosenToBeFalse) {
     EXPECT_EQ(everyChoice(fixed, PermitType::Delivery), std::set{Fields{TravelWeight}});
 }
 
+TEST_F(DocumentDataTest, AFalseNameDiffersFromTheTrueOne) {
+    TravelDocumentData permit;
+    for (int visit = 0; visit < 2000; ++visit) {
+        const std::string trueName = permit.GetDriverName();
+        permit.MakeInvalidDriverName(permit);
+        ASSERT_NE(permit.GetDriverName(), trueName);
+    }
+    EXPECT_TRUE(permit.IsInvalid(TravelDriverName));
+}
+
+TEST_F(DocumentDataTest, TheDeliveryCardIsOnlyForAVisitWithANote) {
+    LoadScene("- {name: Note, Text: {}, DeliveryCard: {orderText: .}}");
+    auto& card = Find<DeliveryCard>("Note");
+    PaymentData visit;
+    visit.documentDataList = {std::make_shared<TravelDocumentData>()};
+    card.SetData(visit);
+    EXPECT_FALSE(card.ContainDocument(visit));
+
+    const auto note = std::make_shared<DeliveryDocumentData>();
+    note->orderNumber = "407121998";
+    visit.documentDataList.push_back(note);
+    card.SetData(visit);
+    EXPECT_TRUE(card.ContainDocument(visit));
+    EXPECT_EQ(Find<Engine::Text>("Note").GetText(), "407121998");
+}
+
 TEST_F(DocumentDataTest, TheCheckWarnsOfAFieldThatWouldLookTrue) {
     AddAssets(R"(
 OffenseSetupSO:
@@ -105,6 +135,8 @@ TEST_F(DocumentDataTest, FieldsPairByKindAndAgreeByTrimmedText) {
         {{CitizenName, "Odo Halden"}, {TravelDriverName, "Odo halden"}, true, false},
         {{TravelPlate, "HV-1"}, {TravelPlate, "HV-11"}, true, false},
         {{TravelPlate, "12"}, {TravelWeight, "12"}, false, false},
+        {{TravelWeight, "900"}, {TravelWeight, "950"}, true, false},
+        {{TravelWeight, "900"}, {TravelWeight, ""}, false, false},
         {{CitizenExpiryDate, "x"}, {TravelExpiryDate, "x"}, false, false},
         {{TravelExpiryDate, "x"}, {TravelExpiryDate, "x"}, false, false},
         {{CalendarDate, "x"}, {CitizenDoB, "x"}, false, false},

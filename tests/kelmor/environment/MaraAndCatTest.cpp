@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/render/Image.h"
+#include "engine/rig/Rig.h"
 #include "kelmor/environment/MaraTollBoothObject.h"
 #include "kelmor/environment/MaraVictoryPoseObject.h"
 #include "kelmor/environment/cat/CatAnimation.h"
@@ -122,6 +123,20 @@ TEST_F(MaraAndCatTest, ThereIsOneCatWhateverSheIsInterruptedIn) {
     cat.MoveCatFromLap();
     RunSeconds(1);
     EXPECT_EQ(ShownCats(), "OnDesk");
+}
+
+TEST_F(MaraAndCatTest, ThereIsOneMaraWhenAQuickFadeOvertakesASlowOne) {
+    LoadBooth();
+    const Engine::Rig& seated = *Find("MaraSeated").GetComponentInChildren<Engine::Rig>();
+    Pet("CatOutside", 0.2f);
+    NextMorning();
+    RunSeconds(2);
+    EXPECT_EQ(seated.Alpha(), 1);
+
+    Pet("CatOutside", 1);
+    Victory().PlayAnimation(nullptr, "VictoryTea");
+    RunSeconds(6);
+    EXPECT_EQ(seated.Alpha(), 0);
 }
 
 TEST_F(MaraAndCatTest, ThePoseWaitsForThePettingUnlessTheMorningComesFirst) {

@@ -45,6 +45,8 @@ bool DocumentDataContainer::IsSameType(const DocumentDataContainer& other) const
     if (IsName(dataType)) return IsName(other.dataType);
     if (IsExpiry(dataType)) return other.dataType == DocumentDataType::CalendarDate;
     if (dataType == DocumentDataType::CalendarDate) return IsExpiry(other.dataType);
+    // The scale has no reading until the car has rolled on, and that is no fault of the driver's.
+    if (dataType == DocumentDataType::TravelWeight && (data.empty() || other.data.empty())) return false;
     return dataType == other.dataType;
 }
 

@@ -1,6 +1,7 @@
 #include "kelmor/document/data/TravelDocumentData.h"
 
 #include "engine/core/Random.h"
+#include "engine/text/Utf8.h"
 #include "kelmor/car/CarPlate.h"
 #include "kelmor/car/CarSO.h"
 #include "kelmor/car/CitySO.h"
@@ -14,7 +15,6 @@ namespace Kelmor {
 
 namespace {
 
-constexpr int ANY_FIRST_DIGIT = -1;
 constexpr int MOST_UNDERSTATED_WEIGHT = 100;
 
 }  // namespace
@@ -79,7 +79,8 @@ void TravelDocumentData::MakeInvalidPlateNumber(const DocumentData& originalDocu
     const std::string truePlate = originalDocument.GetTextData(DocumentDataType::TravelPlate);
     do {
         const std::string& prefix = GameConfigurationSO::GetRandomCity().platePrefix;
-        plateNumber = CarPlate::GenerateVehicleNumber(prefix, Engine::Random().RangeInclusive(1, 2), ANY_FIRST_DIGIT);
+        plateNumber =
+            CarPlate::GenerateVehicleNumber(prefix, Engine::Random().RangeInclusive(1, 2), CarSO::ANY_FIRST_DIGIT);
     } while (plateNumber == truePlate);
     SetInvalid(DocumentDataType::TravelPlate, true);
 }
@@ -92,6 +93,15 @@ void TravelDocumentData::MakeInvalidWeight(const DocumentData& originalDocument)
         weight = DocumentDataContainer::WeightText(modelWeight - static_cast<float>(understatement));
     } while (weight == trueWeight);
     SetInvalid(DocumentDataType::TravelWeight, true);
+}
+
+void TravelDocumentData::MakeInvalidDriverName(const DocumentData& originalDocument) {
+    const std::string trueName = originalDocument.GetTextData(DocumentDataType::TravelDriverName);
+    do {
+        const Gender gender = Engine::Random().Range(0, 2) == 0 ? Gender::Male : Gender::Female;
+        driverName = DocumentConfigurationSO::GetRandomNameTextHelper(gender);
+    } while (Engine::Utf8::Trim(GetDriverName()) == Engine::Utf8::Trim(trueName));
+    SetInvalid(DocumentDataType::TravelDriverName, true);
 }
 
 }  // namespace Kelmor

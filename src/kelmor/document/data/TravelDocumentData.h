@@ -29,6 +29,8 @@ public:
     void MakeInvalidExpired();
     void MakeInvalidPlateNumber(const DocumentData& originalDocument);
     void MakeInvalidWeight(const DocumentData& originalDocument);
+    /// `MakeInvalid` never asks for this one.
+    void MakeInvalidDriverName(const DocumentData& originalDocument);
 
     PermitType permitType = PermitType::Personal;
 

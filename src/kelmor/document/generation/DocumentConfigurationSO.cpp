@@ -55,6 +55,8 @@ void DocumentConfigurationSO::Describe(Engine::Type<DocumentConfigurationSO>& ty
         .Field("randomAddressSettings", &Self::randomAddressSettings)
         .Field("orderNumberLength", &Self::orderNumberLength)
         .Field("orderLastDigitYear", &Self::orderLastDigitYear)
+        .Field("randomCompanySettings", &Self::randomCompanySettings)
+        .Field("cargoDataPool", &Self::cargoDataPool)
         .Field("jobLookupTableName", &Self::jobLookupTableName)
         .Field("permitIssuerLookupTableName", &Self::permitIssuerLookupTableName)
         .Field("permitAssignmentLookupTableName", &Self::permitAssignmentLookupTableName);

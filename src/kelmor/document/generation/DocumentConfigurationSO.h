@@ -58,6 +58,10 @@ private:
     int orderNumberLength = 9;  // With the year, even where that is left out.
     bool orderLastDigitYear = true;
 
+    // Models for an author to copy. A permit's own issuer and cargo come from the issuer table.
+    CompanyData randomCompanySettings;
+    std::vector<CargoData> cargoDataPool;
+
     std::string jobLookupTableName = "Job";
     std::string permitIssuerLookupTableName = "Permit Issuer";
     std::string permitAssignmentLookupTableName = "Permit Assignment";

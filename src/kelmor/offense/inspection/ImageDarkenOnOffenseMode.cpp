@@ -1,7 +1,7 @@
 #include "kelmor/offense/inspection/ImageDarkenOnOffenseMode.h"
 
 #include "engine/reflect/Type.h"
-#include "engine/render/Graphic.h"
+#include "engine/render/Image.h"
 #include "kelmor/offense/inspection/OffenseManager.h"
 #include "orvex/channel/BoolEventChannelSO.h"
 
@@ -18,6 +18,10 @@ void ImageDarkenData::Describe(Engine::Type<ImageDarkenData>& type) {
         });
 }
 
+void ImageDarkenData::LoadColor() {
+    normalColor = darkenColor = image->GetColor();
+}
+
 void ImageDarkenOnOffenseMode::Describe(Engine::Type<ImageDarkenOnOffenseMode>& type) {
     using Self = ImageDarkenOnOffenseMode;
     type.Required("onSetActiveOffenseChannel", &Self::onSetActiveOffenseChannel)
@@ -25,7 +29,8 @@ void ImageDarkenOnOffenseMode::Describe(Engine::Type<ImageDarkenOnOffenseMode>& 
         .Field("checkingType", &Self::checkingType)
         .Field("imageDarkenDataList", &Self::imageDarkenDataList)
         .Field("onDarkenImageEvent", &Self::onDarkenImageEvent)
-        .Field("onNormalImageEvent", &Self::onNormalImageEvent);
+        .Field("onNormalImageEvent", &Self::onNormalImageEvent)
+        .Action("LoadAllImageOnChild", &Self::LoadAllImageOnChild);
 }
 
 void ImageDarkenOnOffenseMode::ApplyEffect(bool isActive) {
@@ -34,6 +39,13 @@ void ImageDarkenOnOffenseMode::ApplyEffect(bool isActive) {
         data.image->SetColor(isActive ? data.darkenColor : data.normalColor);
     }
     (isActive ? onDarkenImageEvent : onNormalImageEvent).Invoke();
+}
+
+void ImageDarkenOnOffenseMode::LoadAllImageOnChild() {
+    for (auto* image : GetObject().GetComponentsInChildren<Engine::Image>(Engine::Search::IncludeInactive)) {
+        imageDarkenDataList.push_back({.image = image});
+        imageDarkenDataList.back().LoadColor();
+    }
 }
 
 void ImageDarkenOnOffenseMode::OnCreated() {

@@ -21,6 +21,9 @@ namespace Kelmor {
 struct ImageDarkenData {
     static void Describe(Engine::Type<ImageDarkenData>& type);
 
+    /// For authoring: both colours become the one that the picture has now.
+    void LoadColor();
+
     Engine::Ref<Engine::Graphic> image;
     Engine::Color normalColor, darkenColor;
 };
@@ -31,6 +34,8 @@ public:
     static void Describe(Engine::Type<ImageDarkenOnOffenseMode>& type);
 
     void ApplyEffect(bool isActive);
+    /// For authoring: lists every picture below it, hidden ones too, in its present colour.
+    void LoadAllImageOnChild();
 
 protected:
     void OnCreated() override;

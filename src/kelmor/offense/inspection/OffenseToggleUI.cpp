@@ -17,7 +17,8 @@ void OffenseToggleUI::Describe(Engine::Type<OffenseToggleUI>& type) {
         .Required("onGameManagerInitializeChannel", &OffenseToggleUI::onGameManagerInitializeChannel)
         .Required("onUnlockNewGuidePageChannel", &OffenseToggleUI::onUnlockNewGuidePageChannel)
         .Required("onDayPrepareChannel", &OffenseToggleUI::onDayPrepareChannel)
-        .Action("SetActiveToggle", &OffenseToggleUI::SetActiveToggle);
+        .Action("SetActiveToggle", &OffenseToggleUI::SetActiveToggle)
+        .Action("ToggleOffenseState", &OffenseToggleUI::ToggleOffenseState);
 }
 
 void OffenseToggleUI::SetActiveToggle(bool isActive) {
@@ -26,6 +27,10 @@ void OffenseToggleUI::SetActiveToggle(bool isActive) {
 
 void OffenseToggleUI::TryToSetActiveToggle(const GuideList& guideList) {
     if (GameConfigurationSO::HasUnlockFines(guideList)) SetActiveToggle(true);
+}
+
+void OffenseToggleUI::ToggleOffenseState() {
+    toggleSetActiveOffenseChannel->RaiseEvent();
 }
 
 void OffenseToggleUI::OnCreated() {
@@ -47,7 +52,7 @@ void OffenseToggleUI::OnDayPrepare(DaySO* daySO) {
 }
 
 void OffenseToggleUI::OffenseButtonOnClick() {
-    toggleSetActiveOffenseChannel->RaiseEvent();
+    ToggleOffenseState();
     offenseButton->Deselect();
 }
 

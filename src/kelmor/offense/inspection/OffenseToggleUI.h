@@ -26,6 +26,7 @@ public:
     void SetActiveToggle(bool isActive);
     /// Shows the button if these chapters bring in a fine. Never hides it.
     void TryToSetActiveToggle(const GuideList& guideList);
+    void ToggleOffenseState();
 
 protected:
     void OnCreated() override;

@@ -97,6 +97,7 @@ TEST_F(MorningTest, ThePaperPrintsTheHeadlinesThatHoldInTheLastLayoutThatFits) {
 
     printWith("IsCakeWantedVar");  // No layout takes three.
     EXPECT_THAT(LinesUnder("Stories"), IsEmpty());
+    EXPECT_THAT(TakeWarnings(), ElementsAre(testing::HasSubstr("'Paper' has no layout for 3 headlines")));
 }
 
 }  // namespace

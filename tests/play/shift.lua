@@ -12,11 +12,11 @@ function amount(target)
   return tonumber(text(target):match("%d+"))
 end
 
--- Clicks through whatever is being said, and through the diary, until `target` shows. Of two answers it gives the second.
+-- Clicks through whatever is being said, through cutscenes and the diary, until `target` shows. Of two answers it gives the second.
 function listen_until(target)
   for _ = 1, 200 do
     if visible(target) then return end
-    for _, control in ipairs {"Choices/Choice#2", "NextLine", "NextBalloon"} do
+    for _, control in ipairs {"Choices/Choice#2", "NextLine", "NextBalloon", "NextCutscene"} do
       if visible(control) and pcall(click, control) then break end
     end
     if visible("CloseDiary") and pcall(await_ready, "CloseDiary", 0.2) then click("CloseDiary") end
@@ -25,8 +25,9 @@ function listen_until(target)
   await(target)
 end
 
--- From the day's title to the memo, past the paper.
+-- From the day's title to the memo, past any bulletin and the paper.
 function read_the_paper()
+  listen_until("ReadMemo")
   click_when_ready("ReadMemo")
   await_ready("OpenBooth")
 end

@@ -31,6 +31,7 @@ end
 function new_game()
   to_title()
   click("NewGameButton")
+  skip_cutscene()
   leave_title()
 end
 

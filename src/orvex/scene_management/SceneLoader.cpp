@@ -264,9 +264,8 @@ void SceneLoader::UnloadCutscene(const SceneLoadRequest& request) {
 void SceneLoader::BeginUnload(SceneLoadRequest request, bool mayShowLoading) {
     std::erase(overlays, request.scene);
     request.showLoadingScreen &= mayShowLoading;
-    auto operation = std::make_unique<Operation>(std::move(request));
-    StartFadingScreen(*operation);  // Before it counts as running, so that it fades.
-    unload = std::move(operation);
+    unload = std::make_unique<Operation>(std::move(request));
+    StartFadingScreen(*unload);
 }
 
 Engine::Routine SceneLoader::UnloadOverlay(Callback<> loadCallback, bool keepMusic) {
@@ -322,7 +321,7 @@ void SceneLoader::UnloadScene(const GameSceneDataSO& scene, Callback<> onUnloade
 }
 
 void SceneLoader::StartFadingScreen(const Operation& operation) {
-    if (IsUnloading()) return ShowLoadingScreen(operation.request, true);
+    if (std::exchange(hasFadedOut, true)) return ShowLoadingScreen(operation.request, true);
     fadeRequestChannel->FadeOut(fadeDuration,
                                 {&operation, [this, &operation] { ShowLoadingScreen(operation.request, true); }});
 }
@@ -336,8 +335,10 @@ void SceneLoader::ToggleLoadingScreen(bool isActive) const {
 }
 
 // A callback may have asked for the next change, which needs the screen dark and fades in when it ends.
-void SceneLoader::FadeInUnlessBusy() const {
-    if (!IsLoading() && !IsUnloading()) fadeRequestChannel->FadeIn(fadeDuration);
+void SceneLoader::FadeInUnlessBusy() {
+    if (IsLoading() || IsUnloading()) return;
+    hasFadedOut = false;
+    fadeRequestChannel->FadeIn(fadeDuration);
 }
 
 // A listener that throws must leave neither the loader busy nor the screen dark.

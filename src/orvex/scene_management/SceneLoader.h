@@ -84,7 +84,7 @@ private:
     void StartFadingScreen(const Operation& operation);
     void ShowLoadingScreen(const SceneLoadRequest& request, bool isActive) const;
     void ToggleLoadingScreen(bool isActive) const;
-    void FadeInUnlessBusy() const;
+    void FadeInUnlessBusy();
     void Announce(const SceneDataEventChannelSO& channel, const Engine::Ref<GameSceneDataSO>& scene) const;
 
     Engine::Ref<SceneLoadRequestEventChannelSO> loadLocationChannel;
@@ -111,7 +111,8 @@ private:
 
     std::unique_ptr<Operation> load;
     std::unique_ptr<Operation> unload;
-    SceneList overlays;  // Loaded, and not yet asked to leave.
+    bool hasFadedOut = false;  // The fader counts, so changes that follow one another share one fade out and one in.
+    SceneList overlays;        // Loaded, and not yet asked to leave.
     // Of the latest load of each kind, kept for its unload.
     Engine::Callback<> diaryCallback;
     Engine::Callback<> cutsceneCallback;

@@ -211,7 +211,7 @@ TEST_F(SceneLoaderTest, AFadeThatEndsLateDoesNotBringTheLoadingScreenBack) {
 TEST_F(SceneLoaderTest, QueuedRequestsRunOneAfterTheOther) {
     Request("Queued", "Yard", {.showLoadingScreen = false});
     Request("Queued", "Menu", {.showLoadingScreen = false});
-    EXPECT_EQ(Settle(), "dark left: music-on ready:Yard Queued! dark left:Yard ready:Menu Queued! clear");
+    EXPECT_EQ(Settle(), "dark left: music-on ready:Yard Queued! left:Yard ready:Menu Queued! clear");
 }
 
 TEST_F(SceneLoaderTest, ARequestThatNobodyServesCallsBackOnlyIfItResolvesItself) {

@@ -1,7 +1,12 @@
 -- The steps that most play-tests begin with. `require "support"` makes them global.
 
--- From the start of the program to the title screen, ready for a click.
+-- From the start of the program to the title screen, in English on a first run, ready for a click.
 function to_title()
+  for _ = 1, 200 do
+    if visible("NewGameButton") then break end
+    if visible("LanguageWindow/Frame/Sheet/Content/Confirm") then key("Return") end
+    wait(0.1)
+  end
   await_ready("NewGameButton", 20)
 end
 

@@ -9,7 +9,10 @@
 #include <memory>
 
 #include "engine/content/AssetLibrary.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Paths.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Bitmap.h"
 #include "orvex/utility/variable/VariableSO.h"
 #include "playtest/Player.h"
 #include "playtest/Sight.h"
@@ -65,6 +68,7 @@ public:
     void Variable();
     void Screen();
     void Where();
+    void Pictures();
 
 private:
     std::string_view String(int argument) const { return luaL_checkstring(lua, argument); }
@@ -110,6 +114,23 @@ void Call::AwaitReady() {
     if (player.session.WaitUntil(isReady, Number(2, DEFAULT_PATIENCE))) return;
     Sight::PointOn(Sight::Find(target));
     throw std::runtime_error(fmt::format("'{}' stays locked or keeps moving", target));
+}
+
+void Call::Pictures() {
+    lua_newtable(lua);
+    std::error_code noFolder;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Paths::PicturesFolder(), noFolder)) {
+        if (!entry.is_regular_file()) continue;
+        const Int2 size = Bitmap::Load(entry.path()).Size();
+        lua_newtable(lua);
+        Push(ReadFile(entry.path()));
+        lua_setfield(lua, -2, "bytes");
+        lua_pushinteger(lua, size.x);
+        lua_setfield(lua, -2, "w");
+        lua_pushinteger(lua, size.y);
+        lua_setfield(lua, -2, "h");
+        lua_rawseti(lua, -2, luaL_len(lua, -2) + 1);
+    }
 }
 
 void Call::Variable() {
@@ -214,6 +235,7 @@ constexpr luaL_Reg FUNCTIONS[] = {
     {"variable", Bound<&Call::Variable>},
     {"screen", Bound<&Call::Screen>},
     {"where", Bound<&Call::Where>},
+    {"pictures", Bound<&Call::Pictures>},
     {nullptr, nullptr},
 };
 

@@ -3,14 +3,14 @@
 #include <vector>
 
 #include "engine/reflect/WiredEvent.h"
-#include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "kelmor/ui/transition/TweenData.h"
+#include "orvex/ui/IAnimation.h"
 
 namespace Kelmor {
 
 /// Plays a list of authored steps, all at once or one after another.
-class TweenAnimation : public Engine::Component {
+class TweenAnimation : public Orvex::IAnimation {
 public:
     static void Describe(Engine::Type<TweenAnimation>& type);
 
@@ -19,11 +19,11 @@ public:
     bool CanPlay() const { return !isInAnimation && !animationList.empty(); }
 
     /// Dropped, callback and all, unless it can play.
-    void PlayAnimation(Engine::Callback<> callback = {});
+    void PlayAnimation(Engine::Callback<> callback = {}) override;
     /// Where it stands, without calling back.
     void StopAnimation();
     /// Jumps to the end of its last step, and calls back.
-    void ForceFinishAnimation();
+    void ForceFinishAnimation() override;
 
 private:
     void PlayParalelAnimation(const Engine::Callback<>& callback);

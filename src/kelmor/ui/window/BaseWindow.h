@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "orvex/ui/IWindow.h"
 
 namespace Engine {
 class Button;
@@ -20,7 +20,7 @@ class WindowTransitionController;
 /// apply, or that arrives during a transition, is dropped.
 ///
 /// A subclass that declares an `OpenWindow` or a `CloseWindow` keeps the others with `using BaseWindow::OpenWindow`.
-class BaseWindow : public Engine::Component {
+class BaseWindow : public Orvex::IWindow {
 public:
     static void Describe(Engine::Type<BaseWindow>& type);
 
@@ -32,12 +32,12 @@ public:
     /// At once.
     void OpenWindow() { OpenWindow(nullptr, nullptr, false); }
     /// `closeCallback` runs at the next close. An open that is not animated never calls `onEndTransitionCallback`.
-    virtual void OpenWindow(Engine::Callback<> closeCallback, Engine::Callback<> onEndTransitionCallback,
-                            bool useTransition);
+    void OpenWindow(Engine::Callback<> closeCallback, Engine::Callback<> onEndTransitionCallback,
+                    bool useTransition) override;
     /// Throws without a transition controller.
     void OpenWindowWithTransition(Engine::Callback<> closeCallback, Engine::Callback<> onEndTransitionCallback);
 
-    virtual void CloseWindow(bool useTransition);
+    void CloseWindow(bool useTransition) override;
     /// At once. An animated close ends here too.
     virtual void CloseWindow();
 

@@ -1,0 +1,30 @@
+-- An unattended stand: the trailer on the title screen, and the way back there from an abandoned challenge.
+-- playtest: --config exhibition
+require "support"
+require "shift"
+
+to_title()
+assert(not visible("ExitButton") and not visible("LoadGameButton"))
+wait(25)
+assert(not visible("Invitation"))
+await("Invitation", 8)
+wait(3)
+shot("trailer")
+click {960, 540}
+await_ready("ChallengeButton", 3)
+
+click("ChallengeButton")
+read_the_paper()
+click("OpenBooth")
+await("PauseButton")
+assert(variable("IsChallengeModeVar") and not visible("ScreenshotButton"))
+
+await("SecondsLeft", 62)
+assert(text("SecondsLeft") == "5")
+wait(2)
+assert(text("SecondsLeft") == "3")
+shot("warning")
+click("StillHere")
+wait(55)
+assert(not visible("SecondsLeft"), "the count did not start again")
+await("NewGameButton", 15)

@@ -1,0 +1,39 @@
+-- The language is asked for until it has been answered, and only the demo shows its card.
+-- playtest: --size 1440x1080
+-- playtest: --config demo
+require "support"
+require "shift"
+
+-- The cards that come up, in order, until the title screen does.
+local function watch_cards(language)
+  local seen = {}
+  for _ = 1, 200 do
+    if visible("NewGameButton") then return table.concat(seen, " ") end
+    assert(not visible("Confirm"), "the language was asked for again")
+    for _, card in ipairs {"DemoCard", "DisclaimerCard"} do
+      if seen[#seen] ~= card and visible(card .. "/Body") then
+        table.insert(seen, card)
+        wait(1)
+        shot(card .. "-" .. language)
+      end
+    end
+    wait(0.1)
+  end
+  error("the title screen never came")
+end
+
+await_ready("Confirm")
+shot("language")
+restart()
+click_when_ready("Content/Language")
+click_when_ready("Español")
+click_when_ready("Confirm")
+wait(0.3)
+local first = watch_cards("es")
+wait(2)
+assert(first == (visible("ExtrasButton") and "DisclaimerCard" or "DemoCard DisclaimerCard"), first)
+
+restart()
+assert(watch_cards("again") == first)
+to_title()
+assert(visible("Nueva partida"))

@@ -14,8 +14,9 @@ click {960, 540}
 await_ready("ChallengeButton", 3)
 
 click("ChallengeButton")
-read_the_paper()
-click("OpenBooth")
+click_when_ready("OpenBooth")
+click_when_ready("RuleBook/Volume/Close")
+click_when_ready("OffenseBook/Volume/Close")
 await("PauseButton")
 assert(variable("IsChallengeModeVar") and not visible("ScreenshotButton"))
 

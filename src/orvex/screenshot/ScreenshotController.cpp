@@ -45,7 +45,7 @@ void ScreenshotController::Describe(Type<ScreenshotController>& type) {
         .Rule(&Self::CheckName);
 }
 
-void ScreenshotController::TakeScreenshot() {
+void ScreenshotController::ScreenshotAndCopyClipboard() {
     if (!capture) capture = StartRoutine(CapturedScreenshot());
 }
 
@@ -71,7 +71,7 @@ fs::path ScreenshotController::GetScreenshotPath() const {
 }
 
 void ScreenshotController::OnCreated() {
-    screenshotButton->onClick.AddListener({this, &ScreenshotController::TakeScreenshot});
+    screenshotButton->onClick.AddListener({this, &ScreenshotController::ScreenshotAndCopyClipboard});
     if (hideButtonOnAwake) screenshotButton->GetObject().SetActive(false);
 }
 

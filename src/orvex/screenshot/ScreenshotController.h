@@ -22,8 +22,8 @@ class ScreenshotController : public Engine::Component {
 public:
     static void Describe(Engine::Type<ScreenshotController>& type);
 
-    /// Ignored while a capture runs.
-    void TakeScreenshot();
+    /// Ignored while a capture runs. The picture is only saved: the engine has no clipboard for pictures.
+    void ScreenshotAndCopyClipboard();
 
     static std::filesystem::path GetFolderPath();
     /// As the notice gives it: from the pictures folder on.

@@ -34,7 +34,7 @@ protected:
                   name);
     }
     void Shoot() {
-        Find<ScreenshotController>("Shutter").TakeScreenshot();
+        Find<ScreenshotController>("Shutter").ScreenshotAndCopyClipboard();
         RunFrames(2);
     }
     static std::vector<fs::path> Files() { return {fs::directory_iterator(ScreenshotController::GetFolderPath()), {}}; }
@@ -45,7 +45,8 @@ TEST_F(ScreenshotTest, ShotsOfTheSameSecondAreAllKeptAndShowNoInterface) {
     Shoot();
     Shoot();
     ASSERT_THAT(Files(), SizeIs(2));
-    const Pixel middle = Bitmap::Load(ScreenshotController::GetFolderPath() / "Shot_2025-04-30_10-00-00.jpg").At(80, 45);
+    const Pixel middle =
+        Bitmap::Load(ScreenshotController::GetFolderPath() / "Shot_2025-04-30_10-00-00.jpg").At(80, 45);
     EXPECT_GT(middle.b, 240);
     EXPECT_LT(middle.r, 16);
 }

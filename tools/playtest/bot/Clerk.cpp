@@ -9,6 +9,7 @@
 #include "kelmor/gameplay/visit/ActivitySO.h"
 #include "kelmor/gameplay/visit/PaymentData.h"
 #include "kelmor/offense/inspection/OffenseManager.h"
+#include "playtest/Sight.h"
 
 namespace Playtest {
 
@@ -19,16 +20,14 @@ namespace {
 
 // Seconds.
 constexpr float IDLE_STEP = 0.25f;
-constexpr float PATIENCE = 45;
+constexpr float PATIENCE = 25;  // Then it tries Escape, for whatever has no button that it knows.
 
-/// What puts away something that is only in the way.
-constexpr std::string_view CLOSERS[] = {"Close",        "CloseMemo",  "ClosePapers",  "CloseBoot",       "CloseRadio",
-                                        "PutAway",      "ShowPanel",  "DismissSlip",  "CloseNotebook",   "CloseTray",
-                                        "ResumeButton", "ShutWallet", "CloseCredits", "LeaveStickerBook"};
+/// What puts away something that is only in the way, besides every control whose name begins with "Close".
+constexpr std::string_view CLOSERS[] = {"DismissSlip", "LeaveStickerBook", "PutAway", "PutBack", "ResumeButton", "ShowPanel", "ShutWallet"};
 
 /// What leads on through the story.
 constexpr std::string_view WAYS_ON[] = {"Choices/Choice",  "NextLine",   "NextBalloon",  "TakeVoucher",
-                                        "LeaveGame",       "CloseDiary", "NextCutscene", "Confirm",
+                                        "LeaveGame",        "NextCutscene", "Confirm",
                                         "SummaryContinue", "ReadMemo",   "OpenBooth",    "NewGameButton"};
 
 struct Compartment {
@@ -38,6 +37,10 @@ struct Compartment {
 constexpr Compartment DRAWER[] = {{50, "Compartments/Fifties"}, {20, "Compartments/Twenties"},
                                   {10, "Compartments/Tens"},    {5, "Compartments/Fives"},
                                   {2, "Compartments/Twos"},     {1, "Compartments/Ones"}};
+
+bool IsCloser(const Object& object) {
+    return object.Name().starts_with("Close") || std::ranges::count(CLOSERS, object.Name()) > 0;
+}
 
 }  // namespace
 
@@ -81,8 +84,9 @@ PaymentData& Clerk::Visit() {
 
 // Yes to what the story asks, and to the new game that it has asked for itself. No to whatever else was left open.
 bool Clerk::AnswerPrompt() {
+    const bool hasAsked = !Trail().empty() && Trail().back().ends_with("NewGameButton");
     const bool agrees =
-        LastPressed().ends_with("NewGameButton") || controls.Shows("RetryPrompt") || controls.Shows("ThankYouPrompt");
+        hasAsked || controls.Shows("RetryPrompt") || controls.Shows("ThankYouPrompt");
     return (!agrees && controls.Press("No")) || controls.Press("Yes");
 }
 
@@ -90,7 +94,7 @@ bool Clerk::TidyUp() {
     if (UVFlashLight::IsActive() && controls.Press("LampKey")) return true;
     if (OffenseManager::IsOffenseActive() && controls.Press("InspectButton")) return true;
     if (OffenseManager::IsDocumentActive() && controls.Press("PenButton")) return true;
-    return std::ranges::any_of(CLOSERS, [this](std::string_view name) { return controls.Press(name); });
+    return std::ranges::any_of(Sight::AllObjects(), [this](Object* object) { return IsCloser(*object) && controls.Press(*object); });
 }
 
 bool Clerk::GoOn() {

@@ -23,7 +23,7 @@ public:
 
     /// Always takes some time.
     void Step();
-    const std::string& LastPressed() const { return controls.LastPressed(); }
+    const std::deque<std::string>& Trail() const { return controls.Trail(); }
 
 protected:
     /// The desk is open and clear, the driver has had his say, and his money lies still.

@@ -1,5 +1,7 @@
 #include "playtest/bot/Controls.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/scene/ObjectPath.h"
@@ -18,6 +20,8 @@ namespace {
 constexpr float PAUSE_AFTER_GESTURE = 0.55f;
 constexpr float LONGEST_HOLD = 4;
 constexpr float GLANCE_INTERVAL = 0.2f;
+
+constexpr size_t TRAIL_LENGTH = 12;
 
 std::optional<Vec2> PointToPress(Object& control) {
     const std::optional<Vec2> point = Sight::ReachablePoint(control);
@@ -54,7 +58,7 @@ bool Controls::Press(std::string_view name) {
 bool Controls::Press(Object& control) {
     const std::optional<Vec2> point = PointToPress(control);
     if (!point) return false;
-    lastPressed = control.Path();
+    Remember(control.Path());
     hand.Click(*point);
     Wait(PAUSE_AFTER_GESTURE);
     return true;
@@ -63,7 +67,7 @@ bool Controls::Press(Object& control) {
 bool Controls::HoldUntil(std::string_view name, const Condition& isDone) {
     const std::optional<Vec2> point = Reach(name);
     if (!point) return false;
-    lastPressed = name;
+    Remember(name);
     hand.MoveTo(*point);
     hand.Press();
     for (float held = 0; held < LONGEST_HOLD && !isDone(); held += GLANCE_INTERVAL) Wait(GLANCE_INTERVAL);
@@ -75,7 +79,7 @@ bool Controls::HoldUntil(std::string_view name, const Condition& isDone) {
 bool Controls::Drag(Object& thing, Object& place, float lingerSeconds) {
     const std::optional<Vec2> from = PointToPress(thing), to = Sight::ReachablePoint(place);
     if (!from || !to) return false;
-    lastPressed = thing.Path();
+    Remember(thing.Path());
     hand.MoveTo(*from);
     hand.Press();
     hand.GlideTo(*to);
@@ -86,6 +90,7 @@ bool Controls::Drag(Object& thing, Object& place, float lingerSeconds) {
 }
 
 void Controls::Key(std::string_view name, float heldSeconds) {
+    Remember(name);
     hand.Key(name, heldSeconds);
     Wait(PAUSE_AFTER_GESTURE);
 }
@@ -104,6 +109,11 @@ std::optional<Vec2> Controls::Reach(std::string_view name) {
         if (const std::optional<Vec2> point = PointToPress(*control)) return point;
     }
     return std::nullopt;
+}
+
+void Controls::Remember(std::string_view target) {
+    trail.push_back(fmt::format("frame {}: {}", session.Measured().frames, target));
+    if (trail.size() > TRAIL_LENGTH) trail.pop_front();
 }
 
 }  // namespace Playtest

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -41,15 +42,16 @@ public:
     /// For a control that is on its way in.
     bool Await(std::string_view name, float seconds = 2);
 
-    /// Its path.
-    const std::string& LastPressed() const { return lastPressed; }
+    /// The last few gestures, oldest first: the frame, and the control's path or the key.
+    const std::deque<std::string>& Trail() const { return trail; }
 
 private:
     std::optional<Engine::Vec2> Reach(std::string_view name);
+    void Remember(std::string_view target);
 
     Session& session;
     Hand& hand;
-    std::string lastPressed = "nothing";
+    std::deque<std::string> trail;
     std::vector<Engine::Object*> objects;  // As of `objectsFrame`: a bot looks for many names between two frames.
     std::int64_t objectsFrame = -1;
 };

@@ -3,11 +3,14 @@
 #include "engine/scene/Transform.h"
 #include "engine/text/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/InputField.h"
 #include "kelmor/ui/transition/TweenAnimation.h"
 #include "kelmor/ui/transition/WindowTransitionController.h"
 #include "kelmor/ui/window/PaperUI.h"
 #include "kelmor/ui/window/PromptWindow.h"
 #include "orvex/channel/VoidEventChannelSO.h"
+#include "orvex/utility/variable/IntVariableSO.h"
+#include "orvex/utility/variable/StringVariableSO.h"
 #include "support/GameTest.h"
 
 namespace Kelmor {
@@ -164,6 +167,34 @@ TEST_F(WindowTest, PaperShowsTheOneSheetForThePage) {
         Find<PaperUI>("Pages").SetPage(index, count);
         for (const auto& child : Find("Pages").Children()) EXPECT_EQ(child->IsActive(), child->Name() == sheet);
     }
+}
+
+TEST_F(WindowTest, AnInputWindowStoresOneConfirmationForEachOpening) {
+    AddAssets(R"(
+StringVariableSO: {NameVar: Nobody}
+IntVariableSO: {ConfirmationsVar: 0}
+VariableDatabaseSO: {FormVariables: [NameVar, ConfirmationsVar]})");
+    LoadScene(R"(
+- name: Screen
+  Canvas: {}
+  VariableRuntimeController: {variableDatabaseSO: FormVariables}
+  children:
+    - {template: ui/input-window, InputFieldWindow: {variableSO: NameVar, onConfirmEvent: [ConfirmationsVar.IncreaseValue: 1]}})");
+    const auto confirm = [](const char* text) {
+        Find<Engine::InputField>("Input").SetText(text);
+        Find<Engine::Button>("Confirm").onClick.Invoke();
+    };
+    for (const char* name : {"Mara", "Joss"}) {
+        Find<BaseWindow>("InputWindow").ToggleOpenWindow();
+        confirm("while it opens");
+        RunSeconds(0.5f);
+        confirm(name);
+        confirm("while it closes");
+        RunSeconds(0.5f);
+        EXPECT_EQ(Asset<Orvex::StringVariableSO>("NameVar").GetStringValue(), name);
+        EXPECT_FALSE(Find<BaseWindow>("InputWindow").IsOpened());
+    }
+    EXPECT_EQ(Asset<Orvex::IntVariableSO>("ConfirmationsVar").GetIntValue(), 2);
 }
 
 class PromptTest : public WindowTest {

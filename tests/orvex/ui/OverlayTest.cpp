@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
 #include "engine/ui/widgets/Button.h"
@@ -21,7 +23,8 @@ protected:
 - {name: Screen, Canvas: {}, children: [{name: Go, template: ui/button}]})");
     }
 
-    static FadeEventChannelSO& Fades() { return Asset<FadeEventChannelSO>("FadeChannel"); }
+    /// The fader's own channel, behind the queue.
+    static FadeEventChannelSO& Fades() { return Asset<FadeEventChannelSO>("PerformFadeChannel"); }
     static float Darkness() { return Find<Engine::Image>("Fader").Alpha(); }
     static void Raise(const std::string& channel, bool value) {
         Asset<BoolEventChannelSO>(channel + "Channel").RaiseEvent(value);
@@ -54,6 +57,18 @@ TEST_F(OverlayTest, ANewFadeCompletesTheOldOneAndWhatThatBegins) {
     RunSeconds(0.6f);
     EXPECT_EQ(order, "red black");
     EXPECT_EQ(Find<Engine::Image>("Fader").GetColor(), Engine::BLACK);
+}
+
+TEST_F(OverlayTest, LeavingWaitsForEveryQueuedFade) {
+    std::optional<float> darknessAtExit;
+    Asset<BaseEventChannelSO>("ExitGameChannel").RegisterListener([&] { darknessAtExit = Darkness(); });
+    Asset<FadeEventChannelSO>("FadeChannel").FadeIn(0.5f);
+    Asset<FadeEventChannelSO>("FadeChannel").FadeOut(0.5f);
+    Asset<BaseEventChannelSO>("ExitAfterFadeChannel").RaiseEvent();
+    RunSeconds(0.8f);
+    EXPECT_FALSE(darknessAtExit);
+    RunSeconds(0.4f);
+    EXPECT_EQ(darknessAtExit, 1);
 }
 
 TEST_F(OverlayTest, OnlyALongWaitBringsTheLoadingScreenToTheFront) {

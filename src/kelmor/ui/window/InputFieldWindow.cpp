@@ -37,12 +37,15 @@ void InputFieldWindow::OnInitialize() {
 }
 
 void InputFieldWindow::OnOpenWindow() {
+    isConfirmed = false;
     if (defaultTextFromVariable && variableSO) inputField->SetText(variableSO->GetDefaultValue().ToText());
     if (resetWhenOpen) inputField->SetText("");
     SetConfirmButtonInteractable(GetInputText());
 }
 
 void InputFieldWindow::Confirm() {
+    if (isConfirmed || IsInTransition()) return;
+    isConfirmed = true;
     const std::string text = GetInputText();
     if (storedInVariable && variableSO) variableSO->SetValue(text);
     onConfirmEvent.Invoke(text);

@@ -39,6 +39,7 @@ private:
     bool defaultTextFromVariable = true;
     Engine::Ref<Orvex::StringVariableSO> variableSO;
     Engine::WiredEventOf<std::string> onConfirmEvent;
+    bool isConfirmed = false;  // Since it was opened. The button stays in reach while the window closes.
 };
 
 }  // namespace Kelmor

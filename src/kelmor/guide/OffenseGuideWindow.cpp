@@ -30,7 +30,7 @@ void OffenseGuideWindow::SetGuideContent(const GuideList& guideList) {
 
 void OffenseGuideWindow::ForceOpenWindow() {
     isLastOffenseModeActive = OffenseManager::IsCheckingModeActive(CheckingType::Offense);
-    if (isLastOffenseModeActive) OpenWindow(nullptr, {this, &OffenseGuideWindow::TriggerOffenseHighlight}, true);
+    if (isLastOffenseModeActive) OpenWindow(nullptr, {this, &OffenseGuideWindow::FinishOpening}, true);
 }
 
 void OffenseGuideWindow::OnInitialize() {
@@ -66,6 +66,12 @@ void OffenseGuideWindow::CreateGuideContent(GuideSO& guide) {
 
 void OffenseGuideWindow::HandleSetActiveOffenseChannel(bool isActive) {
     if (!isActive && isLastOffenseModeActive) CloseWindow(true);
+}
+
+void OffenseGuideWindow::FinishOpening() {
+    // The mode may have ended meanwhile, when the book could not yet be shut.
+    if (!OffenseManager::IsCheckingModeActive(CheckingType::Offense)) return CloseWindow(true);
+    TriggerOffenseHighlight();
 }
 
 void OffenseGuideWindow::TriggerOffenseHighlight() const {

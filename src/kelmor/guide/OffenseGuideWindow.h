@@ -30,6 +30,7 @@ protected:
 
 private:
     void HandleSetActiveOffenseChannel(bool isActive);
+    void FinishOpening();
     void TriggerOffenseHighlight() const;
 
     Engine::Ref<Orvex::BoolEventChannelSO> onSetActiveOffenseChannel;

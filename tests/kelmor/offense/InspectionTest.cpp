@@ -186,6 +186,15 @@ TEST_F(InspectionTest, TheModesExcludeEachOtherAndThePenFollows) {
     EXPECT_FALSE(Shows("Findings/Pen"));
 }
 
+TEST_F(InspectionTest, TheBookShutsWithItsModeEvenWhileItIsOpening) {
+    StartShift();
+    Manager().SetActiveOffense(true);
+    RunFrames(2);
+    Manager().SetActiveOffense(false);
+    RunSeconds(1);
+    EXPECT_FALSE(Shows("OffenseBook/Volume"));
+}
+
 TEST_F(InspectionTest, CleanEvidenceProvesNothingAndDestroyedEvidenceIsForgotten) {
     StartShift();
     NoteRaises({"OnVerdict", "OnAddOffense"});

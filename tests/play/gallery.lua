@@ -12,7 +12,9 @@ end
 local function listen_until_ready(target)
   for _ = 1, 100 do
     if pcall(await_ready, target, 0.4) then return end
-    if not pcall(click, "Choices/Choice#1") then pcall(click, "NextLine") end
+    for _, control in ipairs {"Choices/Choice#1", "NextLine", "NextCutscene"} do
+      if pcall(click, control) then break end
+    end
   end
   await_ready(target)
 end
@@ -69,6 +71,10 @@ click("CloseCredits")
 click_when_ready("ToScenes")
 wait(1)
 shot("scenes")
+
+click_when_ready("ScenesPage/Viewport/Rows/Tiles/Tile#3")
+await("NextCutscene", 20)
+listen_until_ready("FlyersTab")
 
 click_when_ready("DiaryTab")
 click_when_ready("OpenSketchbook")

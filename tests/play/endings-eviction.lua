@@ -1,0 +1,15 @@
+-- Debt after the summary, and a retry that is refused.
+-- playtest: --overlay empty-road --config cheat
+require "evenings"
+
+start_on_day(5)
+open_the_booth()
+settle_the_summary()
+await_ready("Give up", 20)
+wait(2)
+shot("retry-offer")
+click("Give up")
+watch_until("LeaveGame")
+assert(variable("RetryCountVar") == 0)
+click("LeaveGame")
+to_title()

@@ -24,7 +24,7 @@ assert(not visible("Decorate"))
 click("CloseDiary")
 local places = decorate()
 click("CloseDiary")
-await_ready("ReadMemo", 30)
+listen_until("ReadMemo")
 
 restart()
 load_game()

@@ -24,6 +24,7 @@ void Probe::Describe(Type<Probe>& type) {
         .Field("onPoke", &Probe::onPoke)
         .Field("onNumber", &Probe::onNumber)
         .Action("Note", &Probe::Note)
+        .Action("Poke", [](Probe& self) { self.onPoke.Invoke(); })
         .Action("Count", [](Probe& self) { self.Note("nothing"); })
         .Action("Count", [](Probe& self, int number) { self.Note(std::to_string(number)); })
         .Action("Meet", [](Probe& self, Probe& met) { self.Note("met-" + met.GetObject().Path()); });

@@ -11,6 +11,7 @@ using namespace Engine;
 
 namespace {
 
+constexpr int LARGEST_SIDE = 8192;  // Pixels. No display offers more, and a driver may crash on it.
 constexpr int GLIDE_FRAMES = 12;
 // What a hand does first when it drags: enough to count as a drag, and little enough to still be on the thing.
 constexpr float FIRST_TUG = 12;
@@ -79,6 +80,9 @@ void Hand::Type(std::string_view text) {
 }
 
 void Hand::Resize(int width, int height) {
+    if (std::max(width, height) > LARGEST_SIDE) {
+        throw std::runtime_error(fmt::format("a window has at most {} pixels a side", LARGEST_SIDE));
+    }
     Send(WindowResized{width, height});
     session.Step();
 }

@@ -18,26 +18,24 @@ namespace {
 
 constexpr local_seconds FIRST_MORNING = local_days(2025y / April / 30) + 10h;
 
-fs::path MakeTemporaryFolder() {
+}  // namespace
+
+TemporaryFolder::TemporaryFolder() {
     std::string name = fs::temp_directory_path() / "brennock-playtest-XXXXXX";
     if (!mkdtemp(name.data())) throw std::system_error(errno, std::generic_category(), "cannot make " + name);
-    return name;
+    path = name;
 }
 
-}  // namespace
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+}
 
 Session::Session(SessionOptions sessionOptions) : options(std::move(sessionOptions)) {
     if (options.launch.dataFolder.empty()) {
-        temporaryFolder = MakeTemporaryFolder();
-        options.launch.dataFolder = temporaryFolder / "data";  // Saves go in a folder beside it.
+        options.launch.dataFolder = temporaryFolder.emplace().Path() / "data";  // Saves go in a folder beside it.
     }
     Start();
-}
-
-Session::~Session() {
-    Close();
-    std::error_code ignored;
-    if (!temporaryFolder.empty()) fs::remove_all(temporaryFolder, ignored);
 }
 
 void Session::Step(int frames) {

@@ -40,13 +40,26 @@ struct GameHasQuit : std::runtime_error {
     GameHasQuit() : std::runtime_error("the game has quit") {}
 };
 
+/// A new, empty folder that goes, with all in it, when this does.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return path; }
+
+private:
+    std::filesystem::path path;
+};
+
 /// The real game without a window, stepped at 60 frames a game second as fast as it goes.
 class Session {
 public:
     static constexpr float FRAME = 1.0f / 60;
 
     explicit Session(SessionOptions options);
-    ~Session();
 
     void Step(int frames = 1);
     void Wait(float seconds);
@@ -77,7 +90,7 @@ private:
     SessionOptions options;
     Clock::time_point began = Clock::now();
     Measurements measured;
-    std::filesystem::path temporaryFolder;
+    std::optional<TemporaryFolder> temporaryFolder;  // Outlasts the application, which writes there as it ends.
     std::optional<Engine::Application> application;
 };
 

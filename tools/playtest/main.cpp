@@ -50,7 +50,9 @@ bool Play(const Options& options, Player& player) {
         return true;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
-        if (!options.session.shotFolder.empty()) player.session.Shot("failure");
+        if (!options.session.shotFolder.empty()) {
+            Engine::Log::Guard(nullptr, [&player] { player.session.Shot("failure"); });  // The report is still due.
+        }
         return false;
     }
 }

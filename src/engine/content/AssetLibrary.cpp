@@ -37,7 +37,10 @@ Asset* AssetLibrary::Find(const std::type_info& wanted, std::string_view name) {
 
 void AssetLibrary::CheckAll() {
     All<Asset>();
-    for (Entry& entry : entries) Reader().CheckRecord(*entry.asset, entry.fields);
+    for (Entry& entry : entries) {
+        const bool isUnread = entry.fields.Find("like");  // What it is like could not be found, which has been said.
+        if (!isUnread) Reader().CheckRecord(*entry.asset, entry.fields);
+    }
 }
 
 void AssetLibrary::ThrowMissing(const std::type_info& type, std::string_view name) {

@@ -16,9 +16,34 @@ struct WiredCalls::Call {
     Ref<Tracked> target;
     const ActionInfo* action = nullptr;
     std::shared_ptr<void> argument;  // None where the action takes nothing, or the event's own argument.
+    SourceLocation location;
 };
 
 namespace {
+
+/// Calls inside one another. Only content that is wired in a circle gets this deep, and it would use up the stack.
+constexpr int MAX_CALL_DEPTH = 100;
+
+/// Counts a wired call as running for as long as it lives.
+class RunningCall {
+public:
+    explicit RunningCall(const WiredCalls::Call& call) {
+        if (depth.calls == MAX_CALL_DEPTH) {
+            throw ContentError(call.location, fmt::format("'{}' is wired in a circle", call.action->name));
+        }
+        ++depth.calls;
+    }
+    ~RunningCall() { --depth.calls; }
+    RunningCall(const RunningCall&) = delete;
+    RunningCall& operator=(const RunningCall&) = delete;
+
+private:
+    struct Depth {
+        int calls = 0;
+    };
+
+    Depth& depth = Service<Depth>();
+};
 
 /// Turns one `Target.Action: argument` into a call.
 class CallReader {
@@ -89,10 +114,10 @@ private:
         const std::vector<const ActionInfo*> actions = TypeInfo::Of(target).FindActions(actionName);
         if (argument) return BindFixed(target, actions);
         for (const ActionInfo* action : actions) {
-            if (passed && action->parameter && action->parameter->id == *passed) return {&target, action};
+            if (passed && action->parameter && action->parameter->id == *passed) return CallOf(target, *action);
         }
         for (const ActionInfo* action : actions) {
-            if (!action->parameter) return {&target, action};
+            if (!action->parameter) return CallOf(target, *action);
         }
         node.Fail(fmt::format("'{}' needs an argument", actionName));
     }
@@ -105,12 +130,16 @@ private:
             try {
                 const std::shared_ptr<void> value = action->newArgument();
                 action->parameter->read(value.get(), *argument, reader);
-                return {&target, action, value};
+                return CallOf(target, *action, value);
             } catch (const ContentError& error) {
                 mismatch = error;
             }
         }
         throw mismatch;
+    }
+
+    WiredCalls::Call CallOf(Tracked& target, const ActionInfo& action, std::shared_ptr<void> value = nullptr) const {
+        return {&target, &action, std::move(value), node.location};
     }
 
     const Node& node;
@@ -157,7 +186,9 @@ void WiredCalls::Invoke(const void* passed) const {
     const auto snapshot = calls;
     if (!snapshot) return;
     for (const Call& call : *snapshot) {
-        if (call.target) call.action->Call(*call.target, call.argument ? call.argument.get() : passed);
+        if (!call.target) continue;
+        const RunningCall running(call);
+        call.action->Call(*call.target, call.argument ? call.argument.get() : passed);
     }
 }
 

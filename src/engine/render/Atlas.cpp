@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/content/ContentFiles.h"
+#include "engine/core/Log.h"
 
 namespace Engine {
 namespace {
@@ -58,10 +59,12 @@ Atlas::Atlas(std::string_view folder) {
     const Node description = Files().ReadYaml(file);
 
     for (const Node& page : description.At("pages").Items()) {
-        const auto picture = Files().Locate(fmt::format("art/{}/{}", folder, page.At("file").Text()));
-        if (!picture) page.Fail("the page's picture is missing");
+        const std::string name = fmt::format("art/{}/{}", folder, page.At("file").Text());
+        const auto picture = Files().Locate(name);
+        // Its sprites stay known, or everything that uses one would report a mistake of its own.
+        if (!picture) Log::Error(ContentError(page.location, "the page's picture is missing").what());
         const auto [width, height] = ReadNumbers<2>(page.At("size"));
-        pages.emplace_back(Int2(RoundToInt(width), RoundToInt(height)), *picture);
+        pages.emplace_back(Int2(RoundToInt(width), RoundToInt(height)), picture.value_or(name));
     }
     for (const Node& sprite : description.At("sprites").Entries()) {
         cuts[sprite.key] = ReadCut(sprite, description.At("origins"));

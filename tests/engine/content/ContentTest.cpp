@@ -168,5 +168,14 @@ TEST_F(ContentTest, TheGameReportsAMistakeInTheSameWordsAndLoadsTheRest) {
     EXPECT_TRUE(Find<Probe>("A").notesFrames);
 }
 
+TEST_F(ContentTest, CallsWiredInACircleFailAtTheirLineAndLeaveOtherCallsWorking) {
+    LoadScene("- {name: A, Probe: {onPoke: .Poke, onNumber: .Count}}");
+    Probe& probe = Find<Probe>("A");
+    EXPECT_THAT([&] { probe.onPoke.Invoke(); },
+                testing::ThrowsMessage<ContentError>("scenes/test.yaml:1: 'Poke' is wired in a circle"));
+    probe.onNumber.Invoke(3);
+    EXPECT_THAT(Probe::TakeNotes(), HasSubstr("A:3"));
+}
+
 }  // namespace
 }  // namespace Engine

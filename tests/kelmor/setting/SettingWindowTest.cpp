@@ -51,6 +51,14 @@ TEST_F(SettingWindowTest, TheVolumeScaleIsOneOfAmplitude) {
     }
 }
 
+TEST_F(SettingWindowTest, LookingAtASilencedVolumeLeavesItSilent) {
+    Open();
+    Find<Button>("AudioTab").Click();
+    Find<Slider>("MusicVolume").SetValue(0);
+    for (int visit = 0; visit < 10; ++visit) Find<Button>("AudioTab").Click();
+    EXPECT_LT(Asset<AudioMixer>("GameMixer").GetParameter("MusicVolume"), -79);
+}
+
 TEST_F(SettingWindowTest, AScreenModeChosenBeforeAnyResolutionKeepsTheWindowsSize) {
     Service<Screen>().SetResolution({1600, 900});
     Open();

@@ -48,10 +48,13 @@ void AudioSettingTab::OnCreated() {
     OnShowTab();
 }
 
-// The sliders announce the change, so a level above their top is written back as the top.
+// Only a level above the slider's top is written back. The way there and back adds a little each time, and would
+// bring back a sound that the player has silenced.
 void AudioSettingTab::OnShowTab() {
     for (const VolumeControl& control : Controls()) {
-        control.slider->SetValue(GetVolume(control.mixerKey));
+        const float volume = GetVolume(control.mixerKey);
+        if (volume > FULL_SCALE) SetVolume(control.mixerKey, FULL_SCALE);
+        control.slider->SetValueSilently(volume);
         ShowWholeNumber(*control.text, control.slider->Value());
     }
 }

@@ -14,7 +14,7 @@ local function retry(count)
   await("SummaryContinue", 20)
   assert(variable("PurseVar") == NIGHTS_KEEP_AND_A_LITTLE and variable("RetryCountVar") == count)
   settle_the_summary()
-  await_ready("ReadMemo", 20)
+  listen_until("ReadMemo")
 end
 
 new_game()

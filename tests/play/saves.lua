@@ -17,7 +17,7 @@ end
 
 new_game()
 play("careful", {days = 1})
-await_ready("ReadMemo", 30)
+listen_until("ReadMemo")
 
 restart()
 local marks = open_the_cards()

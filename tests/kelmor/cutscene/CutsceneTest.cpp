@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
 #include "engine/localization/Localization.h"
 #include "engine/platform/Screen.h"
@@ -17,6 +18,7 @@
 #include "orvex/scene_management/channel/SceneDataEventChannelSO.h"
 #include "orvex/scene_management/channel/SceneLoadRequestEventChannelSO.h"
 #include "support/GameTest.h"
+#include "support/Listening.h"
 #include "support/Player.h"
 
 namespace Kelmor {
@@ -279,6 +281,15 @@ TEST_F(CutsceneTest, SubtitlesKeepToTheFilmAndToTheLanguage) {
     runTo(4.9);
     EXPECT_THAT(words.GetText(), HasSubstr("cruzar"));
     EXPECT_EQ(words.Alpha(), 0);
+}
+
+TEST_F(CutsceneTest, TheTrailerIsHeardUntilItIsPaused) {
+    Service<Audio>().MixIntoMemory();
+    Play("TrailerCutscene");
+    EXPECT_GT(Testing::Listen(2).level, -45);
+    Find<CutsceneBaseEntry>("Film").PauseCutscene();
+    RunSeconds(0.2f);
+    EXPECT_LT(Testing::Listen(0.5f).level, -70);
 }
 
 TEST_F(CutsceneTest, AFilmThatCannotBePlayedEnds) {

@@ -3,5 +3,7 @@
 require "support"
 
 start_on_day(8)
-play("careful", {cars = 1})
+local savings = variable("MoneyVar")
+play("careless", {cars = 1})
+assert(variable("MoneyVar") > savings, "the careless clerk pocketed nothing")
 play("monkey", {frames = 20000})

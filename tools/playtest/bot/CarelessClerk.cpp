@@ -28,8 +28,8 @@ bool CarelessClerk::ServeCar() {
 
 bool CarelessClerk::PocketNote() {
     if (Visit().GetDriverCorruption() > 0 || Desk().GetPaidCash() == 0 || !controls.Press("WalletKey")) return false;
-    if (!controls.Await("Purse")) return true;
-    for (const CashUI* note : controls.All("PaymentTray").at(0)->GetComponentsInChildren<CashUI>()) {
+    if (!controls.Await("ShutWallet")) return true;
+    for (const CashUI* note : controls.All("Payment").at(0)->GetComponentsInChildren<CashUI>()) {
         if (controls.Drag(note->GetObject(), *controls.All("Purse").at(0))) break;
     }
     return true;

@@ -1,4 +1,4 @@
--- Debt after the summary, and a retry that is refused.
+-- Debt after the summary, on the night of the warning, and a retry that is refused.
 -- playtest: --overlay empty-road --config cheat
 require "evenings"
 
@@ -8,6 +8,7 @@ settle_the_summary()
 await_ready("Give up", 20)
 wait(2)
 shot("retry-offer")
+assert(visible("The tin is empty"), "the debt was taken for a dismissal")
 click("Give up")
 watch_until("LeaveGame")
 assert(variable("RetryCountVar") == 0)

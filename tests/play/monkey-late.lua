@@ -3,7 +3,7 @@
 require "support"
 
 start_on_day(8)
-local savings = variable("MoneyVar")
+local goodwill = variable("GoodwillVar")
 play("careless", {cars = 1})
-assert(variable("MoneyVar") > savings, "the careless clerk pocketed nothing")
+assert(variable("GoodwillVar") < goodwill, "nobody saw the careless clerk pocket a note")
 play("monkey", {frames = 20000})

@@ -1,4 +1,4 @@
--- The cheat panel: a chosen day, money, items and speed.
+-- The cheat panel: a chosen day, money and items. Its speed is tried on the credits, in endings-vote.lua.
 -- playtest: --config cheat
 require "support"
 
@@ -21,4 +21,5 @@ assert(variable("MoneyVar") == money + 250 and not visible("AddMoney"))
 add("Add an item", "ItemAmount", "3", "AddItem")
 assert(not visible("AddItem"))
 wait(0.6)
+assert(text("Notification/Slip/Message"):find("Tin of soup.*x3"), "the item did not arrive")
 shot("item-added")

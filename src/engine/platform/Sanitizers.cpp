@@ -11,6 +11,12 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:raqm_add_font_feature\nleak:libfontconfig\n";
 }
 
+/// With this on, the checker now and then misreads the thread-local storage of a library loaded at run time, and
+/// crashes.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }

@@ -170,20 +170,23 @@ TEST_F(SaveManagerTest, AProcessKilledWhileSavingLeavesTheOldOrTheNewSave) {
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
         if (saver == 0) {
-            for (int day = before + 1; saveDay(day); ++day) {
+            if (saveDay(before + 1)) raise(SIGSTOP);
+            for (int day = before + 2; saveDay(day); ++day) {
             }
             _exit(1);
         }
+        // It stops itself after one whole save, so that it is well under way however slow the machine.
+        waitpid(saver, nullptr, WUNTRACED);
+        kill(saver, SIGCONT);
         usleep(Engine::Random().Range(0, 30000));
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);
 
         ASSERT_TRUE(Load());
         const int day = Books().ledger->day;
-        EXPECT_GE(day, before);
+        EXPECT_GT(day, before);
         EXPECT_TRUE(Books().ledger->values["pages"] == std::string(20000, static_cast<char>('a' + day % 26)));
     }
-    EXPECT_GT(Books().ledger->day, 1);
 }
 
 TEST_F(SaveManagerTest, ACompoundContainerLoadsAllOfItsRecordsOrNone) {

@@ -46,7 +46,9 @@ void Player::LetWork(Clerk&& clerk, const Condition& isDone) {
     while (!isDone()) {
         if (session.Measured().frames - std::max(firstFrame, score.LastAdvance()) > STALL_FRAMES) {
             score.MarkStalled();
-            throw std::runtime_error(fmt::format("stalled on day {}, after:\n  {}\nthe screen shows:{}", GetProgress().day, fmt::join(clerk.Trail(), "\n  "), Sight::DescribeScreen()));
+            throw std::runtime_error(fmt::format("stalled on day {}, after:\n  {}\nthe screen shows:{}",
+                                                 GetProgress().day, fmt::join(clerk.Trail(), "\n  "),
+                                                 Sight::DescribeScreen()));
         }
         clerk.Step();
     }

@@ -9,7 +9,9 @@ namespace Kelmor {
 ENGINE_REGISTER(CreditsProps);
 
 void CreditsProps::Describe(Engine::Type<CreditsProps>& type) {
-    type.Base<PropsCar>().Field("shownType", &CreditsProps::shownType).Required("targetText", &CreditsProps::targetText);
+    type.Base<PropsCar>()
+        .Field("shownType", &CreditsProps::shownType)
+        .Required("targetText", &CreditsProps::targetText);
 }
 
 void CreditsProps::SetText(const VehicleCreditData& creditData) const {

@@ -44,9 +44,8 @@ void GalleryPanel::ShowPanel(bool isShow) {
 }
 
 void GalleryPanel::UpdateAndSetEntry() {
-    const GalleryEntry::ClickAction show{galleryWindow.Get(), [window = galleryWindow](const GalleryEntry& entry) {
-                                             window->ShowGallery(entry);
-                                         }};
+    const GalleryEntry::ClickAction show{
+        galleryWindow.Get(), [window = galleryWindow](const GalleryEntry& entry) { window->ShowGallery(entry); }};
     size_t shown = 0;
     for (const auto& item : galleryWindow->GetItems()) {
         if (!IsSameGalleryType(item->galleryType)) continue;
@@ -55,7 +54,8 @@ void GalleryPanel::UpdateAndSetEntry() {
         entry.GetObject().SetActive(true);
         entry.SetEntry(item.Get(), galleryWindow->IsUnlocked(*item), show);
     }
-    for (size_t spare = shown; spare < galleryEntries.size(); ++spare) galleryEntries[spare]->GetObject().SetActive(false);
+    for (size_t spare = shown; spare < galleryEntries.size(); ++spare)
+        galleryEntries[spare]->GetObject().SetActive(false);
 }
 
 void GalleryPanel::PlayGallery() const {

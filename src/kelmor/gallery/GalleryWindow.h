@@ -60,7 +60,8 @@ private:
     void PlayDiary();
     void LoadDiary();
     /// Blocks the window, unless the loader drops the request.
-    void RequestScene(const LoadChannel& channel, Engine::Ref<Orvex::GameSceneDataSO> scene, Engine::Callback<> callback);
+    void RequestScene(const LoadChannel& channel, Engine::Ref<Orvex::GameSceneDataSO> scene,
+                      Engine::Callback<> callback);
     void Unblock() const { blocker->SetActive(false); }
 
     Engine::Ref<GlobalProgressSO> globalProgressSO;

@@ -152,7 +152,9 @@ void ExpoManager::PlayTrailer() {
     isTrailerTimer = false;
     timer = 0;  // A cutscene that unloads during the fade arms the countdown again.
     UnloadActiveCutscene();
-    StartFadingOutInScreen(nullptr, {this, [this] { trailerController->PlayTrailer({this, &ExpoManager::ResetTimer}); }});
+    StartFadingOutInScreen(nullptr, {this, [this] {
+                                         trailerController->PlayTrailer({this, &ExpoManager::ResetTimer});
+                                     }});
 }
 
 void ExpoManager::StopTrailer() {

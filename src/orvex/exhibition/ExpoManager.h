@@ -69,7 +69,7 @@ private:
     Engine::WiredEvent onTrailerEnd;
 
     Engine::Ref<GameSceneDataSO> currentActiveScene;  // Unlike the loader's current scene, it may be an overlay.
-    float timer = 0;  // Seconds without input, for whichever countdown is armed.
+    float timer = 0;                                  // Seconds without input, for whichever countdown is armed.
     bool isMainMenuTimer = false;
     bool isTrailerTimer = false;
 };

@@ -31,7 +31,7 @@ private:
     void OnVideoEnded();
     void StopPlayback() const;
 
-    Engine::Ref<Engine::Object> parent;  // Shown while it plays.
+    Engine::Ref<Engine::Object> parent;            // Shown while it plays.
     Engine::Ref<Engine::AudioSource> audioSource;  // Heard along with the film's own track.
     Engine::Ref<Engine::VideoPlayer> videoPlayer;
     Engine::Ref<Engine::RenderTexture> renderTexture;

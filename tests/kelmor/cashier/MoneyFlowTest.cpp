@@ -117,7 +117,7 @@ TEST_F(MoneyFlowTest, UnderTheOtherRuleARefusalUndoesEverything) {
     Drag("Pockets/Fives", "ChangeTray");
     Click("DenyKey");
     Settle();
-    EXPECT_EQ(TakeNotes(), "denied");
+    EXPECT_EQ(TakeNotes(), "Donation denied") << "Mara remarks once on the money from her wallet";
     EXPECT_EQ(Books(), (Values{0, 0, 0}));
     EXPECT_EQ(TextOf("Savings"), "Rb. 12");
     EXPECT_EQ(Find("CashInHand").ChildCount(), 0) << "the notes that were given back are gone";

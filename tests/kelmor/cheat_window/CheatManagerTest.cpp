@@ -1,9 +1,8 @@
-#include "kelmor/cheat_window/CheatManager.h"
-
 #include "engine/core/Time.h"
 #include "engine/ui/widgets/InputField.h"
 #include "kelmor/cheat_window/AddItemWindow.h"
 #include "kelmor/cheat_window/AddMoneyWindow.h"
+#include "kelmor/cheat_window/CheatManager.h"
 #include "kelmor/gameplay/player/PlayerDataManager.h"
 #include "kelmor/inventory/ItemSO.h"
 #include "kelmor/main_menu/StartGameSettings.h"

@@ -1,7 +1,6 @@
-#include "kelmor/conclusion/ConclusionManager.h"
-
 #include "engine/ui/widgets/Button.h"
 #include "kelmor/conclusion/ConclusionDatabaseSO.h"
+#include "kelmor/conclusion/ConclusionManager.h"
 #include "kelmor/gameplay/GameManager.h"
 #include "kelmor/gameplay/player/PlayerDataManager.h"
 #include "kelmor/ui/window/PromptWindow.h"
@@ -21,7 +20,8 @@ DayDatabaseSO: {StoryDays: [Quiet1, Quiet2]}
 DaySO:
   Quiet1: {newspaperSO: Day1Paper, bossNoteSO: Day1Memo, onDayStart: [Trace.Note: morning], onDayFinish: [Trace.Note: night]}
   Quiet2: {like: Quiet1}
-ConclusionDatabaseSO: {Endings: [)" + mainList + "], RetryEndings: [" + retryList + "]}\nConclusionSO:" + endings);
+ConclusionDatabaseSO: {Endings: [)" +
+                  mainList + "], RetryEndings: [" + retryList + "]}\nConclusionSO:" + endings);
         StartNewGame();
     }
 

@@ -11,7 +11,9 @@ namespace {
 using ConclusionUpdaterTest = Testing::BoothTest;
 
 TEST_F(ConclusionUpdaterTest, AssignsBeforeItRespondsAndOnlyWhileEnabled) {
-    AddAssets("IntVariableSO: {FirstVar: 0, SecondVar: 0}\nIntEventChannelSO: {CountChannel}\nVoidEventChannelSO: {SeenChannel}");
+    AddAssets(
+        "IntVariableSO: {FirstVar: 0, SecondVar: 0}\nIntEventChannelSO: {CountChannel}\nVoidEventChannelSO: "
+        "{SeenChannel}");
     LoadScene(R"(
 - name: Updater
   ConclusionUpdaterAssignIntVariable:

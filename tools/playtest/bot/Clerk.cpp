@@ -23,12 +23,13 @@ constexpr float IDLE_STEP = 0.25f;
 constexpr float PATIENCE = 25;  // Then it tries Escape, for whatever has no button that it knows.
 
 /// What puts away something that is only in the way, besides every control whose name begins with "Close".
-constexpr std::string_view CLOSERS[] = {"DismissSlip", "LeaveStickerBook", "PutAway", "PutBack", "ResumeButton", "ShowPanel", "ShutWallet"};
+constexpr std::string_view CLOSERS[] = {"DismissSlip",  "LeaveStickerBook", "PutAway",   "PutBack",
+                                        "ResumeButton", "ShowPanel",        "ShutWallet"};
 
 /// What leads on through the story.
-constexpr std::string_view WAYS_ON[] = {"Choices/Choice",  "NextLine",   "NextBalloon",  "TakeVoucher",
-                                        "LeaveGame",        "NextCutscene", "Confirm",
-                                        "SummaryContinue", "ReadMemo",   "OpenBooth",    "NewGameButton"};
+constexpr std::string_view WAYS_ON[] = {"Choices/Choice", "NextLine",     "NextBalloon",  "TakeVoucher",
+                                        "LeaveGame",      "NextCutscene", "Confirm",      "SummaryContinue",
+                                        "ReadMemo",       "OpenBooth",    "NewGameButton"};
 
 struct Compartment {
     float value;
@@ -85,8 +86,7 @@ PaymentData& Clerk::Visit() {
 // Yes to what the story asks, and to the new game that it has asked for itself. No to whatever else was left open.
 bool Clerk::AnswerPrompt() {
     const bool hasAsked = !Trail().empty() && Trail().back().ends_with("NewGameButton");
-    const bool agrees =
-        hasAsked || controls.Shows("RetryPrompt") || controls.Shows("ThankYouPrompt");
+    const bool agrees = hasAsked || controls.Shows("RetryPrompt") || controls.Shows("ThankYouPrompt");
     return (!agrees && controls.Press("No")) || controls.Press("Yes");
 }
 
@@ -94,7 +94,8 @@ bool Clerk::TidyUp() {
     if (UVFlashLight::IsActive() && controls.Press("LampKey")) return true;
     if (OffenseManager::IsOffenseActive() && controls.Press("InspectButton")) return true;
     if (OffenseManager::IsDocumentActive() && controls.Press("PenButton")) return true;
-    return std::ranges::any_of(Sight::AllObjects(), [this](Object* object) { return IsCloser(*object) && controls.Press(*object); });
+    return std::ranges::any_of(Sight::AllObjects(),
+                               [this](Object* object) { return IsCloser(*object) && controls.Press(*object); });
 }
 
 bool Clerk::GoOn() {

@@ -90,7 +90,8 @@ void DialogConfigurationSO::CheckVariableNames(Engine::Findings&) const {
             for (std::sregex_iterator match(all.begin(), all.end(), mention), end; match != end; ++match) {
                 const std::string name = match->str(1) + match->str(2);
                 if (known.contains(name)) continue;
-                Engine::Log::Error(Engine::ContentError(entry.location, "unknown variable '" + name + "'").what());
+                Orvex::DebugManager::LogError(
+                    Engine::ContentError(entry.location, "unknown variable '" + name + "'").what());
             }
         }
     }

@@ -12,6 +12,7 @@
 #include "kelmor/objective/ObjectiveManager.h"
 #include "kelmor/objective/ObjectiveUI.h"
 #include "orvex/save_system/database/DatabaseRegistrySO.h"
+#include "orvex/utility/DebugManager.h"
 
 namespace Kelmor {
 
@@ -96,8 +97,8 @@ void ObjectiveData::LinkAll(ObjectiveDataList& objectives) {
     for (const auto& objective : objectives) objective->LoadSOReferences();
     std::erase_if(objectives, [](const auto& objective) {
         if (objective->HasAssetOfItsKind()) return false;
-        Engine::Log::Warning(fmt::format("The saved objective '{}' is dropped: the game has none of that id and kind",
-                                         objective->objectiveId));
+        Orvex::DebugManager::LogWarning(fmt::format(
+            "The saved objective '{}' is dropped: the game has none of that id and kind", objective->objectiveId));
         return true;
     });
 }

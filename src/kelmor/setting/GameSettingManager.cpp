@@ -14,6 +14,7 @@
 #include "orvex/save_system/PreferenceStorage.h"
 #include "orvex/scene_management/GameSceneDataSO.h"
 #include "orvex/scene_management/SceneLoader.h"
+#include "orvex/utility/DebugManager.h"
 
 namespace Kelmor {
 
@@ -130,9 +131,9 @@ const std::string& GameSettingManager::CurrentLanguage() {
 
 void GameSettingManager::SetLanguage(const std::string& newLanguage) {
     const Language* language = Service<Localization>().FindLanguage(newLanguage);
-    if (!language) return Log::Info("Language name '" + newLanguage + "' not found.");
+    if (!language) return DebugManager::Log("Language name '" + newLanguage + "' not found.");
     Service<Localization>().SetLanguage(*language);
-    Log::Info("Set language : " + CurrentLanguage());
+    DebugManager::Log("Set language : " + CurrentLanguage());
 }
 
 const Culture& GameSettingManager::GetCultureInfo(std::string_view language) {

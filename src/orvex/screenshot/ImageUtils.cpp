@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/render/Renderer.h"
+#include "orvex/utility/DebugManager.h"
 
 namespace Orvex::ImageUtils {
 namespace {
@@ -30,7 +31,7 @@ Bitmap ResizeTexture(const Bitmap& original, int maxImageSize) {
 
 bool SaveTextureAsJpg(const Bitmap& texture, const std::filesystem::path& filePath) {
     const auto fail = [](std::string_view message) {
-        Log::Error(message);
+        DebugManager::LogError(message);
         return false;
     };
     if (texture.Pixels().empty()) return fail("Texture is null. Cannot save file.");
@@ -41,7 +42,7 @@ bool SaveTextureAsJpg(const Bitmap& texture, const std::filesystem::path& filePa
     } catch (const std::runtime_error& error) {
         return fail(fmt::format("An error occurred while saving the file: {}", error.what()));
     }
-    Log::Info("Successfully saved texture to: " + filePath.string());
+    DebugManager::Log("Successfully saved texture to: " + filePath.string());
     return true;
 }
 

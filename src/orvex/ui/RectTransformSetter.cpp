@@ -4,6 +4,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/reflect/Type.h"
 #include "engine/scene/Transform.h"
+#include "orvex/utility/DebugManager.h"
 
 namespace Orvex {
 
@@ -23,7 +24,7 @@ void RectTransformSetter::Describe(Engine::Type<RectTransformSetter>& type) {
 
 void RectTransformSetter::SetRect(std::string_view targetName) const {
     if (targetName.empty() || !IsActive()) return;
-    Engine::Log::Info(targetName, this);
+    DebugManager::Log(targetName, this);
     for (const Settings& preset : settings) {
         if (preset.name == targetName) preset.Apply(GetTransform());
     }

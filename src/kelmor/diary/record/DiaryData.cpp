@@ -4,6 +4,7 @@
 #include "kelmor/diary/record/DiaryDecorationSO.h"
 #include "kelmor/diary/record/DiarySO.h"
 #include "orvex/save_system/database/DatabaseRegistrySO.h"
+#include "orvex/utility/DebugManager.h"
 
 /// A damaged sticker, or a list that is null, does not cost the player the rest of the save.
 template <>
@@ -15,7 +16,7 @@ struct Engine::Codec<Kelmor::DecorationSettingList> {
                 reader.Read(list.emplace_back(), item);
             } catch (const ContentError& error) {
                 list.pop_back();
-                Log::Warning(error.what());
+                Orvex::DebugManager::LogWarning(error.what());
             }
         }
     }

@@ -39,6 +39,11 @@ public:
     /// refills the bag may repeat the one before it. Throws when there are no items.
     template <class T>
     static Drawn<T> SelectRandomItem(const std::vector<T>& items, const std::string& source, bool excludeLastItem);
+    /// A record drawn from a temporary list would point into nothing.
+    template <class T>
+        requires(!IS_PLAIN_VALUE<T>)
+    static Drawn<T> SelectRandomItem(const std::vector<T>&& items, const std::string& source,
+                                     bool excludeLastItem) = delete;
 
     /// By weight, and without history.
     template <class Items>

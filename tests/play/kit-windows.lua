@@ -69,6 +69,13 @@ local grip = where("Grip")
 assert(is_near({grip.x, grip.y}, {mat.x, mat.y}), "not held in the corner")
 release()
 assert(is_near(middle("Grip"), start))
+local desk = where("Desk")
+press("Grip")
+move {desk.x + desk.w - 2, desk.y + desk.h - 2}
+grip = where("Grip")
+assert(is_near({grip.x + grip.w, grip.y + grip.h}, {mat.x + mat.w, mat.y + mat.h}), "not held in the far corner")
+release()
+assert(is_near(middle("Grip"), start))
 
 -- A drop area lights up under the item, receives it, and hears it leave.
 local tray = middle("Tray")

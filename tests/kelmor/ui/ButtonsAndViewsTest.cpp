@@ -98,7 +98,7 @@ AnimatorController: {Fold: {on: {closeFeedbackPanel: Shut}, states: {Shut: }}})"
     EXPECT_FALSE(Find("Feedback").IsActive());
 
     Asset<CarDataEventChannelSO>("StopChannel").RaiseEvent({"HV-4172", 12.5f});
-    EXPECT_EQ(Find<Engine::Text>("Toll").GetText(), "Rb 12.5");
+    EXPECT_EQ(Find<Engine::Text>("Toll").GetText(), "Rp 12.5");
     Find<MainUI>("Toll").LetCarIn();
     EXPECT_EQ(Find<Engine::Text>("Plate").GetText(), "");
 }

@@ -43,7 +43,7 @@ void MainUI::OnDisabled() {
 
 void MainUI::ShowCar(const CarData& car) const {
     vehicleNumberText->SetText(car.vehicleNumber);
-    paymentAmountText->SetText("Rb " + Engine::NumberText::General(car.paymentAmount));
+    paymentAmountText->SetText("Rp " + Engine::NumberText::General(car.paymentAmount));
 }
 
 }  // namespace Kelmor

@@ -1,8 +1,15 @@
--- The language is asked for until it has been answered, and only the demo shows its card.
+-- The language is asked for until it has been answered, only the demo shows its card, and the title has its music.
 -- playtest: --size 1440x1080
 -- playtest: --config demo
 require "support"
 require "shift"
+
+local function hears(clip)
+  for _, playing in ipairs(heard()) do
+    if playing == clip then return true end
+  end
+  return false
+end
 
 -- The cards that come up, in order, until the title screen does.
 local function watch_cards(language)
@@ -23,6 +30,7 @@ local function watch_cards(language)
 end
 
 await_ready("Confirm")
+assert(not hears("music/title"), "the music came before the title")
 shot("language")
 restart()
 click_when_ready("Content/Language")
@@ -37,3 +45,6 @@ restart()
 assert(watch_cards("again") == first)
 to_title()
 assert(visible("Nueva partida"))
+wait(2)
+assert(hears("music/title"), "the title screen is silent")
+shot("title")

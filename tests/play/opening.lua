@@ -4,13 +4,6 @@
 require "support"
 require "shift"
 
-local function hears(clip)
-  for _, playing in ipairs(heard()) do
-    if playing == clip then return true end
-  end
-  return false
-end
-
 -- The cards that come up, in order, until the title screen does.
 local function watch_cards(language)
   local seen = {}

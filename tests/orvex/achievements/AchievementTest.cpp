@@ -42,6 +42,9 @@ AchievementDataSO:
     conditionList: [Eels > 0]
     hitPointList: [GamesServiceAchievementHitPoint: {achievementID: slippery, hitType: IntStat, incrementStat: false, intValueReference: Eels}]
     onAchievementHit: [Eels.IncreaseValue: 0]
+  Careless:
+    conditionList: [Coins > 0]
+    hitPointList: [GamesServiceAchievementHitPoint: {achievementID: busy, hitType: IntStat, incrementStat: false}]
 StatsVariableSO:
   EelStats: {variableSO: Eels, statsReferenceList: [DoublingStat, SteamStatsReference]}
 )");
@@ -100,6 +103,13 @@ TEST_F(AchievementTest, ARevealUnlocksNothingAndFiringAllSkipsOnlyThoseThatDoNot
     Find<AchievementManager>("Tracker").HitAllEndPoint();
     EXPECT_EQ(Get("Hits"), 2) << "a one-shot that left the tracking is fired all the same";
     EXPECT_EQ(Get("Eels"), 0);
+}
+
+TEST_F(AchievementTest, AStatisticWithoutItsVariableIsCaughtByTheCheckAndSendsNothing) {
+    EXPECT_THAT(CheckContent(), testing::ElementsAre(testing::HasSubstr("needs its intValueReference")));
+    Set("Coins", 1);
+    EXPECT_NO_THROW(Asset<AchievementDataSO>("Careless").HitAchievement());
+    EXPECT_EQ(Get("Unlocks"), 0);
 }
 
 TEST_F(AchievementTest, ADamagedRecordCostsOnlyTheAchievements) {

@@ -10,8 +10,10 @@ assert(not visible("Invitation"))
 await("Invitation", 8)
 wait(3)
 shot("trailer")
+assert(not hears("music/title"), "the title's music plays over the trailer")
 click {960, 540}
 await_ready("ChallengeButton", 3)
+assert(hears("music/title"), "the title's music did not come back")
 
 click("ChallengeButton")
 click_when_ready("OpenBooth")

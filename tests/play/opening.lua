@@ -1,4 +1,4 @@
--- The language is asked for until it has been answered, and only the demo shows its card.
+-- The language is asked for until it has been answered, only the demo shows its card, and the title has its music.
 -- playtest: --size 1440x1080
 -- playtest: --config demo
 require "support"
@@ -23,6 +23,7 @@ local function watch_cards(language)
 end
 
 await_ready("Confirm")
+assert(not hears("music/title"), "the music came before the title")
 shot("language")
 restart()
 click_when_ready("Content/Language")
@@ -37,3 +38,6 @@ restart()
 assert(watch_cards("again") == first)
 to_title()
 assert(visible("Nueva partida"))
+wait(2)
+assert(hears("music/title"), "the title screen is silent")
+shot("title")

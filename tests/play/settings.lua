@@ -31,7 +31,9 @@ click("SwapLampHand")
 
 click("AudioTab")
 slide("MasterVolume", 0.5)
+assert(hears("music/title"))
 slide("MusicVolume", 0)
+assert(not hears("music/title"), "the music was turned down to nothing, and plays on")
 slide("EffectsVolume", 0.8)
 slide("VoiceVolume", 0.3)
 shot("audio")
@@ -53,6 +55,7 @@ assert(not visible("ResumeButton"))
 restart()
 open_settings()
 assert(where("ResumeButton").w < 300, "the resolution was not restored")
+assert(not hears("music/title"), "the music is back after a restart")
 local PAGES = {
   {"GeneralTab", {["LanguageChoice/Caption"] = "Español", ["DateFormatChoice/Caption"] = "YYYY MM DD",
                   ["TextSpeed/Value"] = "10", ["AutoWait/Value"] = "1"}},

@@ -10,6 +10,14 @@ function to_title()
   await_ready("NewGameButton", 20)
 end
 
+-- Whether a source is playing that clip loud enough to hear.
+function hears(clip)
+  for _, playing in ipairs(heard()) do
+    if playing == clip then return true end
+  end
+  return false
+end
+
 -- Waits out the change of scene that follows a start.
 local function leave_title()
   for _ = 1, 100 do

@@ -8,11 +8,13 @@
 
 #include <memory>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/content/AssetLibrary.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Bitmap.h"
+#include "engine/scene/Scenes.h"
 #include "orvex/utility/variable/VariableSO.h"
 #include "playtest/Player.h"
 #include "playtest/Sight.h"
@@ -25,6 +27,7 @@ using namespace Engine;
 constexpr float DEFAULT_PATIENCE = 10;  // game seconds
 constexpr float RESTING_SPEED = 0.25f;  // pixels a frame: a figure that breathes is at rest
 constexpr int RESTING_FRAMES = 8;       // More than one, as a window that overshoots also stands still where it turns.
+constexpr float FAINTEST_HEARD = 0.001f;  // linear gain, -60 dB
 
 /// One call from the script: its arguments, and the functions that it may have called.
 class Call {
@@ -69,6 +72,7 @@ public:
     void Screen();
     void Where();
     void Pictures();
+    void Heard();
 
 private:
     std::string_view String(int argument) const { return luaL_checkstring(lua, argument); }
@@ -129,6 +133,16 @@ void Call::Pictures() {
         lua_setfield(lua, -2, "w");
         lua_pushinteger(lua, size.y);
         lua_setfield(lua, -2, "h");
+        lua_rawseti(lua, -2, luaL_len(lua, -2) + 1);
+    }
+}
+
+void Call::Heard() {
+    lua_newtable(lua);
+    for (const AudioSource* source : AllScenes().FindComponents<AudioSource>()) {
+        const float gain = source->IsMuted() ? 0 : source->Volume() * (source->Output() ? source->Output()->Gain() : 1);
+        if (!source->IsPlaying() || gain < FAINTEST_HEARD) continue;
+        Push(source->Clip()->Name());
         lua_rawseti(lua, -2, luaL_len(lua, -2) + 1);
     }
 }
@@ -213,18 +227,31 @@ int Bound(lua_State* lua) {
 }
 
 constexpr luaL_Reg FUNCTIONS[] = {
-    {"click", Bound<&Call::Click>},       {"hold", Bound<&Call::Hold>},
-    {"drag", Bound<&Call::Drag>},         {"hover", Bound<&Call::Hover>},
-    {"press", Bound<&Call::Press>},       {"move", Bound<&Call::Move>},
-    {"release", Bound<&Call::Release>},   {"scroll", Bound<&Call::Scroll>},
-    {"key", Bound<&Call::Key>},           {"type_text", Bound<&Call::TypeText>},
-    {"resize", Bound<&Call::Resize>},     {"wait", Bound<&Call::Wait>},
-    {"await", Bound<&Call::Await>},       {"await_ready", Bound<&Call::AwaitReady>},
-    {"restart", Bound<&Call::Restart>},   {"shot", Bound<&Call::Shot>},
-    {"play", Bound<&Call::Play>},         {"visible", Bound<&Call::Visible>},
-    {"text", Bound<&Call::Text>},         {"variable", Bound<&Call::Variable>},
-    {"screen", Bound<&Call::Screen>},     {"where", Bound<&Call::Where>},
-    {"pictures", Bound<&Call::Pictures>}, {nullptr, nullptr},
+    {"click", Bound<&Call::Click>},
+    {"hold", Bound<&Call::Hold>},
+    {"drag", Bound<&Call::Drag>},
+    {"hover", Bound<&Call::Hover>},
+    {"press", Bound<&Call::Press>},
+    {"move", Bound<&Call::Move>},
+    {"release", Bound<&Call::Release>},
+    {"scroll", Bound<&Call::Scroll>},
+    {"key", Bound<&Call::Key>},
+    {"type_text", Bound<&Call::TypeText>},
+    {"resize", Bound<&Call::Resize>},
+    {"wait", Bound<&Call::Wait>},
+    {"await", Bound<&Call::Await>},
+    {"await_ready", Bound<&Call::AwaitReady>},
+    {"restart", Bound<&Call::Restart>},
+    {"shot", Bound<&Call::Shot>},
+    {"play", Bound<&Call::Play>},
+    {"visible", Bound<&Call::Visible>},
+    {"text", Bound<&Call::Text>},
+    {"variable", Bound<&Call::Variable>},
+    {"screen", Bound<&Call::Screen>},
+    {"where", Bound<&Call::Where>},
+    {"pictures", Bound<&Call::Pictures>},
+    {"heard", Bound<&Call::Heard>},
+    {nullptr, nullptr},
 };
 
 int AddTraceback(lua_State* lua) {

@@ -1,5 +1,7 @@
 #include "orvex/achievements/GamesServiceAchievementHitPoint.h"
 
+#include <fmt/format.h>
+
 #include "engine/content/AssetLibrary.h"
 #include "engine/platform/LocalGamesService.h"
 #include "engine/reflect/Type.h"
@@ -44,12 +46,22 @@ void GamesServiceAchievementHitPoint::SetAchievementID() {
     if (achievementName.empty()) achievementID.clear();
 }
 
+// Without its variable it sends nothing: this runs inside the write of some other variable, which must not fail.
 int GamesServiceAchievementHitPoint::StatValue() const {
-    return hitType == Type::FloatStat ? Engine::TruncateToInt(floatValueReference->GetFloatValue())
-                                      : intValueReference->GetIntValue();
+    if (hitType == Type::FloatStat) {
+        return floatValueReference ? Engine::TruncateToInt(floatValueReference->GetFloatValue()) : 0;
+    }
+    return intValueReference ? intValueReference->GetIntValue() : 0;
 }
 
 void GamesServiceAchievementHitPoint::CheckAgainstCatalog(Engine::Findings& findings) const {
+    if (hitType != Type::Achievement && !incrementStat) {
+        const bool isFloat = hitType == Type::FloatStat;
+        if (isFloat ? !floatValueReference : !intValueReference) {
+            const char* field = isFloat ? "floatValueReference" : "intValueReference";
+            findings.Error(fmt::format("a statistic that is sent whole needs its {}", field), field);
+        }
+    }
     if (achievementID.empty() ||
         Engine::Assets().Global<Engine::AchievementCatalog>().achievements.contains(achievementID))
         return;

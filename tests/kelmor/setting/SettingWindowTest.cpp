@@ -1,5 +1,6 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/platform/Screen.h"
+#include "engine/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Dropdown.h"
 #include "engine/ui/widgets/Slider.h"
@@ -66,6 +67,14 @@ TEST_F(SettingWindowTest, AScreenModeChosenBeforeAnyResolutionKeepsTheWindowsSiz
     Find<Dropdown>("ScreenModeChoice").SetValue(0);
     EXPECT_TRUE(Service<Screen>().IsFullScreen());
     EXPECT_EQ(Service<Screen>().Size(), Vec2(1600, 900));
+}
+
+TEST_F(SettingWindowTest, AScreenModeThatIsNotOfferedIsStillNamedInTheNewLanguage) {
+    Service<Screen>().SetResolution({1600, 900}, ScreenMode::Maximized);
+    Open();
+    Find<Button>("GraphicsTab").Click();
+    GameSettingManager::Instance()->SetLanguage("Spanish");
+    EXPECT_EQ(Find<Text>("ScreenModeChoice/Caption").GetText(), "Pantalla completa");
 }
 
 TEST_F(SettingWindowTest, LeavingForTheTitleScreenStoresTheSettingsAndResumesFirst) {

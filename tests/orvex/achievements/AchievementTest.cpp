@@ -1,5 +1,6 @@
 #include "engine/platform/Files.h"
 #include "engine/reflect/Type.h"
+#include "orvex/achievements/AchievementManager.h"
 #include "orvex/achievements/GamesServiceManager.h"
 #include "orvex/achievements/StatsVariableSO.h"
 #include "orvex/utility/variable/IntVariableSO.h"
@@ -41,6 +42,9 @@ AchievementDataSO:
     conditionList: [Eels > 0]
     hitPointList: [GamesServiceAchievementHitPoint: {achievementID: slippery, hitType: IntStat, incrementStat: false, intValueReference: Eels}]
     onAchievementHit: [Eels.IncreaseValue: 0]
+  Careless:
+    conditionList: [Coins > 0]
+    hitPointList: [GamesServiceAchievementHitPoint: {achievementID: busy, hitType: IntStat, incrementStat: false}]
 StatsVariableSO:
   EelStats: {variableSO: Eels, statsReferenceList: [DoublingStat, SteamStatsReference]}
 )");
@@ -50,7 +54,7 @@ StatsVariableSO:
         LoadScene(R"(
 - VariableRuntimeController: {variableDatabaseSO: Counted}
 - GamesServiceManager: {}
-- AchievementManager: {achievementDataList: [Rich, ~, Busy, Slippery]}
+- {name: Tracker, AchievementManager: {achievementDataList: [Rich, ~, Busy, Slippery]}}
 )");
     }
     static void Set(const char* variable, int value) { Asset<IntVariableSO>(variable).SetValue(value); }
@@ -83,6 +87,29 @@ TEST_F(AchievementTest, ACounterGainsOnlyFromItsOwnVariableAndProgressOutlastsTh
     EXPECT_EQ(Get("Unlocks"), 1);
     Set("Coins", 3);
     EXPECT_EQ(Get("Unlocks"), 2);
+}
+
+// Neither has a caller in the shipped game.
+TEST_F(AchievementTest, ARevealUnlocksNothingAndFiringAllSkipsOnlyThoseThatDoNotHold) {
+    std::vector<bool> answers;
+    for (const char* id : {"rich", "eel"}) {
+        GamesServiceManager::RevealAchievement(id, [&answers](bool hasSucceeded) { answers.push_back(hasSucceeded); });
+    }
+    EXPECT_THAT(answers, testing::ElementsAre(true, false));
+    EXPECT_EQ(TakeWarnings().size(), 1u) << "the unknown one";
+    EXPECT_FALSE(IsUnlocked("rich"));
+
+    Set("Coins", 1000);
+    Find<AchievementManager>("Tracker").HitAllEndPoint();
+    EXPECT_EQ(Get("Hits"), 2) << "a one-shot that left the tracking is fired all the same";
+    EXPECT_EQ(Get("Eels"), 0);
+}
+
+TEST_F(AchievementTest, AStatisticWithoutItsVariableIsCaughtByTheCheckAndSendsNothing) {
+    EXPECT_THAT(CheckContent(), testing::ElementsAre(testing::HasSubstr("needs its intValueReference")));
+    Set("Coins", 1);
+    EXPECT_NO_THROW(Asset<AchievementDataSO>("Careless").HitAchievement());
+    EXPECT_EQ(Get("Unlocks"), 0);
 }
 
 TEST_F(AchievementTest, ADamagedRecordCostsOnlyTheAchievements) {

@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
@@ -7,6 +8,7 @@
 #include "orvex/scene_management/channel/SceneDataEventChannelSO.h"
 #include "orvex/scene_management/channel/SceneLoadRequestEventChannelSO.h"
 #include "support/GameTest.h"
+#include "support/Listening.h"
 
 namespace Orvex {
 namespace {
@@ -90,6 +92,32 @@ TEST_F(SoundManagerTest, AmbienceFadesOutForALocationEvenInMidRiseAndStaysFinite
     sceneIsReady();
     RunSeconds(4);
     EXPECT_NEAR(ambience(), usual, 0.1f);
+}
+
+// Nothing in the shipped scenes speaks or sets an ambience through the manager, so only this shows that both work.
+TEST_F(SoundManagerTest, AVoiceGoesToTheGroupItIsGivenOrToTheVoicesAndAnAmbienceReplacesTheLast) {
+    using Testing::Listen;
+    Service<Audio>().MixIntoMemory();
+    const AudioSource& voice = Find<AudioSource>("Voice");
+    SoundManager::PlayVoice(nullptr);
+    SoundManager::PlayVoice(&Asset<AudioClip>("tone/short"), SoundManager::TryGetMixerGroup("EffectsGroup"));
+    EXPECT_EQ(voice.Output()->Name(), "EffectsGroup");
+    RunSeconds(0.6f);
+    SoundManager::PlayVoice(&Asset<AudioClip>("tone/low"));
+    EXPECT_EQ(voice.Output()->Name(), "VoiceGroup");
+    EXPECT_NEAR(Listen(0.3f).frequency, 100, 5);
+    SoundManager::MuteVoice(true);
+    RunSeconds(0.05f);  // What the speakers have already been given.
+    EXPECT_LT(Listen(0.3f).peak, 0.001f);
+    SoundManager::MuteVoice(false);
+    RunSeconds(0.5f);
+
+    SoundManager::PlayAmb(&Asset<AudioClip>("tone/long"));
+    SoundManager::PlayAmb(&Asset<AudioClip>("tone/short"));
+    EXPECT_NEAR(Listen(2).frequency, 440, 10) << "the first ambience went on under the second";
+    SoundManager::StopAmb();
+    RunSeconds(0.05f);
+    EXPECT_LT(Listen(0.2f).peak, 0.001f);
 }
 
 using AudioComponentsTest = Testing::GameTest;

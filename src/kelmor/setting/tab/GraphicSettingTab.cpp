@@ -73,10 +73,13 @@ void GraphicSettingTab::OnShowTab() {
     SelectCurrentModeAndLimit();
 }
 
+// Named also when the content does not offer it.
 void GraphicSettingTab::UpdateDropdownOptions() const {
     SetDropdownOption(*screenModeDropdown, Settings().screenModeArr, GetScreenModeName);
     SetDropdownOption(*fpsLimitDropdown, Settings().fpsLimitList, GetFpsLimitName);
     SelectCurrentModeAndLimit();
+    screenModeDropdown->SetCaption(GetScreenModeName(GameSettingManager::CurrentScreenMode()));
+    fpsLimitDropdown->SetCaption(GetFpsLimitName(GameSettingManager::FpsLimit()));
 }
 
 void GraphicSettingTab::SelectCurrentModeAndLimit() const {

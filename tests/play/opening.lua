@@ -37,3 +37,11 @@ restart()
 assert(watch_cards("again") == first)
 to_title()
 assert(visible("Nueva partida"))
+
+-- Only the demo offers the way to the whole game, and following it leaves the title as it was.
+assert(visible("FullGameButton") == (first ~= "DisclaimerCard"))
+if visible("FullGameButton") then
+  click("FullGameButton")
+  wait(0.5)
+  assert(visible("Nueva partida"))
+end

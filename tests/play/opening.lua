@@ -41,3 +41,11 @@ assert(visible("Nueva partida"))
 wait(2)
 assert(hears("music/title"), "the title screen is silent")
 shot("title")
+
+-- Only the demo offers the way to the whole game, and following it leaves the title as it was.
+assert(visible("FullGameButton") == (first ~= "DisclaimerCard"))
+if visible("FullGameButton") then
+  click("FullGameButton")
+  wait(0.5)
+  assert(visible("Nueva partida"))
+end

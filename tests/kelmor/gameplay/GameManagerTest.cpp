@@ -10,6 +10,8 @@
 #include "kelmor/guide/GuideSO.h"
 #include "kelmor/objective/ObjectiveData.h"
 #include "orvex/channel/IntEventChannelSO.h"
+#include "orvex/utility/variable/FloatVariableSO.h"
+#include "support/Allocations.h"
 #include "support/BoothTest.h"
 
 namespace Kelmor {
@@ -191,6 +193,16 @@ TEST_F(GameManagerTest, WithoutACarThereIsNothingToFindOrConfiscate) {
     Raise("ConfiscateTrunkItemChannel");
     Playthrough().playerDataSO->GainDemonstrantPamphletReward();
     EXPECT_EQ(Playthrough().Money(), GameConfigurationSO::ActiveConfiguration().startMoney);
+}
+
+// The clock writes the time on every frame, and everything in the booth that listens hears it.
+TEST_F(GameManagerTest, TheClockTicksWithoutAllocating) {
+    StartNewGame();
+    CloseMorningWindow();
+    WaitForDriver();
+    auto& time = Asset<Orvex::FloatVariableSO>("CurrentDayTimeVar");
+    EXPECT_EQ(Testing::CountAllocations([&time] { time.SetRuntimeValue(36'001.5f); }), 0);
+    EXPECT_EQ(time.GetFloatValue(), 36'001.5f);
 }
 
 TEST_F(GameManagerTest, APaymentResponderReactsOnlyToTheRightCar) {

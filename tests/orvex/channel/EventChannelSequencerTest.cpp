@@ -74,6 +74,18 @@ TEST_F(EventChannelSequencerTest, ARaiseReachesAConditionThroughAResponderTheQue
     EXPECT_THAT(CheckContent(), ElementsAre());
 }
 
+TEST_F(EventChannelSequencerTest, ARequestRaisedByTheOneRunningWaitsBehindIt) {
+    const auto& ringRequest = Asset<BaseEventChannelSO>("RingRequest");
+    int rings = 0;
+    Asset<BaseEventChannelSO>("Bell").RegisterListener([&ringRequest, &rings] {
+        Note(fmt::format("ring{}", ++rings));
+        if (rings == 1) ringRequest.RaiseEvent();
+        Note(fmt::format("rung{}", rings));
+    });
+    ringRequest.RaiseEvent();
+    EXPECT_EQ(TakeNotes(), "ring1 rung1 ring2 rung2");
+}
+
 TEST_F(EventChannelSequencerTest, TheNextFadeStartsAfterTheRequestersCallbackEvenIfThatThrows) {
     RequestFade(1, Noting("done1"));
     RequestFade(2, [] { throw std::runtime_error("requester"); });

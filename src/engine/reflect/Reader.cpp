@@ -86,7 +86,10 @@ void Reader::ReadFields(const TypeInfo& type, void* record, const Node& node) {
 void Reader::ReadField(const TypeInfo& type, void* record, const Node& entry) {
     for (const TypeInfo* level = &type; level; level = level->base) {
         for (const FieldInfo& field : level->fields) {
-            if (field.name == entry.key) return field.type->read(field.In(record), entry, *this);
+            if (field.name != entry.key) continue;
+            // What is never written, such as a reference, is not to be taken from a stored file either.
+            if (mode == Mode::Stored && !field.type->write) return;
+            return field.type->read(field.In(record), entry, *this);
         }
         if (level->base) record = level->toBase(record);
     }

@@ -110,11 +110,12 @@ TEST_F(SaveManagerTest, ARecordIsCompactJsonAndComesBackAsItWas) {
 }
 
 TEST_F(SaveManagerTest, AFileOfAnotherVersionLoadsWithDefaults) {
-    SaveManager::WriteFile(R"({"playTime":5,"unheardOf":[1]})", File());
+    SaveManager::WriteFile(R"({"playTime":5,"unheardOf":[1],"asset":"Books"})", File());
     Books().ledger->day = 9;
     ASSERT_TRUE(Load());
     EXPECT_EQ(Books().ledger->day, 1);
     EXPECT_EQ(Books().ledger->playTime, 5);
+    EXPECT_FALSE(Books().ledger->asset);
 }
 
 // If this fails, so does every save that players already have.

@@ -172,7 +172,7 @@ struct Codec<std::shared_ptr<T>> {
         value = nullptr;
         if (node.IsNull()) return;
         if constexpr (IS_POLYMORPHIC) {
-            if (const auto [type, fields] = Reader::ReadTag(node); type) {
+            if (const auto [type, fields] = reader.ReadTag(node); type) {
                 value = Create(*type);
                 if (!value) Detail::FailWrongType(node, type, typeid(T));
                 return reader.ReadRecord(*type, RecordOf(*value), fields);

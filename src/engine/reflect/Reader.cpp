@@ -86,7 +86,10 @@ void Reader::ReadFields(const TypeInfo& type, void* record, const Node& node) {
 void Reader::ReadField(const TypeInfo& type, void* record, const Node& entry) {
     for (const TypeInfo* level = &type; level; level = level->base) {
         for (const FieldInfo& field : level->fields) {
-            if (field.name == entry.key) return field.type->read(field.In(record), entry, *this);
+            if (field.name != entry.key) continue;
+            // What is never written, such as a reference, is not to be taken from a stored file either.
+            if (mode == Mode::Stored && !field.type->write) return;
+            return field.type->read(field.In(record), entry, *this);
         }
         if (level->base) record = level->toBase(record);
     }
@@ -118,9 +121,14 @@ void Reader::Report(const ContentError& error) const {
     Log::Error(error.what());
 }
 
-Reader::Tagged Reader::ReadTag(const Node& node) {
+Reader::Tagged Reader::ReadTag(const Node& node) const {
     const auto isTypeName = [](const std::string& text) { return std::isupper(static_cast<unsigned char>(text[0])); };
-    if (const Node* tag = node.Find("$type")) return {&TypeNamed(BareName(tag->Text()), *tag), node};
+    if (const Node* tag = node.Find("$type")) {
+        const TypeInfo& type = TypeNamed(BareName(tag->Text()), *tag);
+        if (mode == Mode::Stored && !type.isPlainRecord) tag->Fail(fmt::format("a {} cannot be stored", type.name));
+        return {&type, node};
+    }
+    if (mode == Mode::Stored) return {nullptr, node};
     if (node.IsScalar() && TypeInfo::Find(node.text)) return {&TypeNamed(node.text, node), NO_FIELDS};
     if (node.IsMap() && node.children.size() == 1 && isTypeName(node.children[0].key)) {
         return {&TypeNamed(node.children[0].key, node), node.children[0]};

@@ -70,12 +70,13 @@ public:
     Object* Scope() const { return scope; }
     Mode GetMode() const { return mode; }
 
-    /// The registered type that `node` names, as "Type", "Type: {fields}" or "$type: Type", and its fields.
+    /// The registered type that `node` names, as "Type", "Type: {fields}" or "$type: Type", and its fields. A stored
+    /// file names only plain records, and only with "$type", so that nothing it holds can make an asset or a component.
     struct Tagged {
         const TypeInfo* type;  // None when the node is only fields.
         const Node& fields;
     };
-    static Tagged ReadTag(const Node& node);
+    Tagged ReadTag(const Node& node) const;
 
     /// What a reference field names: an asset, or an object or one of its components, that `isWanted`.
     using Filter = bool (*)(const Tracked&);

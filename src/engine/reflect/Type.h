@@ -7,6 +7,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
 #include "engine/reflect/Codec.h"
 
@@ -161,7 +162,7 @@ void RunDescribe(Type<T>& type, void (*describe)(Type<Described>&)) {
 
 template <class T>
 TypeInfo BuildTypeInfo() {
-    TypeInfo info{.id = &typeid(T), .name = TypeName(typeid(T))};
+    TypeInfo info{.id = &typeid(T), .name = TypeName(typeid(T)), .isPlainRecord = !std::is_base_of_v<LogContext, T>};
     if constexpr (std::is_base_of_v<Tracked, T> && std::is_default_constructible_v<T>) {
         info.create = [] { return std::unique_ptr<Tracked>(new T()); };
     }

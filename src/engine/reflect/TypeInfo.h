@@ -111,6 +111,8 @@ struct TypeInfo {
     std::vector<RuleInfo> rules;
 
     std::unique_ptr<Tracked> (*create)() = nullptr;
+    /// Neither an object, a component nor an asset, and so something that a stored file may name.
+    bool isPlainRecord = false;
     std::unique_ptr<Asset> (*load)(const std::string& name) = nullptr;
     ErasedPointer shortForm{nullptr};
     void (*readShortForm)(void* record, const Node& node, Reader& reader, const ErasedPointer& shortForm) = nullptr;

@@ -219,8 +219,11 @@ void SaveSystemManager::StartSave(const SaveLoadRequest& request,
                       callback();
                   }};
     }
-    StartRoutine(SaveRoutine(current, request.immediateInvokeCallback ? nullptr : finish));
-    if (request.immediateInvokeCallback) finish();
+    if (!request.immediateInvokeCallback) return void(StartRoutine(SaveRoutine(current, finish)));
+    // Before anything is written. The save is still of the slot that was current when it was asked for.
+    const Place place = current;
+    finish();
+    StartRoutine(SaveRoutine(place, nullptr));
 }
 
 Engine::Routine SaveSystemManager::SaveRoutine(Place place, Callback<> callback) {

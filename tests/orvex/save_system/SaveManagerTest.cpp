@@ -7,6 +7,8 @@
 #include "Ledger.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Files.h"
+#include "engine/reflect/Type.h"
+#include "engine/scene/Component.h"
 #include "orvex/save_system/CompoundContainerSO.h"
 #include "orvex/save_system/SaveManager.h"
 #include "orvex/save_system/StringEncryptor.h"
@@ -37,6 +39,14 @@ private:
     void (*handler)(int);
     rlimit limit{};
 };
+
+/// Counts what a save file has made of it, which should be nothing.
+struct SaveTripwire : Engine::Component {
+    SaveTripwire() { ++made; }
+    static inline int made = 0;
+};
+
+ENGINE_REGISTER(SaveTripwire);
 
 class SaveManagerTest : public GameTest {
 protected:
@@ -100,11 +110,12 @@ TEST_F(SaveManagerTest, ARecordIsCompactJsonAndComesBackAsItWas) {
 }
 
 TEST_F(SaveManagerTest, AFileOfAnotherVersionLoadsWithDefaults) {
-    SaveManager::WriteFile(R"({"playTime":5,"unheardOf":[1]})", File());
+    SaveManager::WriteFile(R"({"playTime":5,"unheardOf":[1],"asset":"Books"})", File());
     Books().ledger->day = 9;
     ASSERT_TRUE(Load());
     EXPECT_EQ(Books().ledger->day, 1);
     EXPECT_EQ(Books().ledger->playTime, 5);
+    EXPECT_FALSE(Books().ledger->asset);
 }
 
 // If this fails, so does every save that players already have.
@@ -201,13 +212,16 @@ TEST_F(SaveManagerTest, ACompoundContainerLoadsAllOfItsRecordsOrNone) {
     EXPECT_EQ(both.GetSaveContainer<LedgerSO>(), &Books());
     EXPECT_FALSE(both.GetSaveData());
 
-    for (const std::string second : {"", ",null", ",{}", R"(,{"$type":"LedgerFine"})"}) {
+    // Only a plain record may be named, and only by its tag.
+    for (const std::string second : {"", ",null", ",{}", R"(,{"$type":"LedgerFine"})", R"(,{"Ledger":{}})",
+                                     R"(,"Ledger")", R"(,{"$type":"SaveTripwire"})", R"(,{"$type":"LedgerSO"})"}) {
         SaveManager::WriteFile(R"({"saveDatas":[{"$type":"Ledger","day":8})" + second + "]}",
                                SaveManager::GetSavePath("Save 0", "Both"));
         EXPECT_FALSE(SaveManager::LoadGameData(both, "Save 0")) << second;
         EXPECT_THAT(TakeErrors(), SizeIs(1));
         EXPECT_EQ(Books().ledger->day, 3);
     }
+    EXPECT_EQ(SaveTripwire::made, 0);
 }
 
 }  // namespace

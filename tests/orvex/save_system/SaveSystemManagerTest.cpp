@@ -190,6 +190,13 @@ TEST_F(SaveSystemManagerTest, IndicatorsShowUntilTheCallback) {
     EXPECT_EQ(heard, "+Small -Small done");
     RunSeconds(1.2f);
     EXPECT_EQ(heard, "+Small -Small done");
+
+    // Such a callback comes before anything is written.
+    Asset<SaveLoadEventChannelSO>("SaveChannel")
+        .RaiseEvent({.saveSlot = "Save 7", .immediateInvokeCallback = true, .callback = [] {
+                         EXPECT_FALSE(std::filesystem::exists(FileOf(7)));
+                     }});
+    EXPECT_TRUE(std::filesystem::exists(FileOf(7)));
 }
 
 TEST_F(SaveSystemManagerTest, TheEditorSlotAndTheUnnamedProfileAreNotListedAmongProfiles) {

@@ -209,6 +209,8 @@ TEST_F(SceneLoaderTest, AFadeThatEndsLateDoesNotBringTheLoadingScreenBack) {
 }
 
 TEST_F(SceneLoaderTest, QueuedRequestsRunOneAfterTheOther) {
+    Request("Queued", "Lost");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("nowhere")));
     Request("Queued", "Yard", {.showLoadingScreen = false});
     Request("Queued", "Menu", {.showLoadingScreen = false});
     EXPECT_EQ(Settle(), "dark left: music-on ready:Yard Queued! left:Yard ready:Menu Queued! clear");

@@ -31,6 +31,8 @@ void Self::AddToEventQueue(const SceneLoadRequest& request) {
     Enqueue({this, [this, request](const Engine::Callback<>& finish) {
                  SceneLoadRequest forwarded = request;
                  forwarded.callback = CallBackThenFinish(request.callback, finish);
+                 // A request that the loader turns down must not hold up those behind it.
+                 forwarded.onDropped = CallBackThenFinish(request.onDropped, finish);
                  invokeChannel->RaiseEvent(std::move(forwarded));
              }});
 }

@@ -1,19 +1,33 @@
 -- playtest:
+-- playtest: --size 1024x768
 -- The title, the settings and the first morning in the booth stay whole at every shape of screen and in both languages.
--- With --shots, this is also their picture book.
+-- Begun at 4:3, the title is its taller variant, which has to follow the window when it widens. With --shots, this is
+-- also their picture book.
 require "support"
 require "shift"
 
 local SHAPES = {{1920, 1080}, {1920, 1200}, {1024, 768}, {2400, 1080}}
+
+-- A text itself, and not a control that shows the texts inside it.
+local function is_words(thing, things)
+  for _, other in ipairs(things) do
+    if other.path:sub(1, #thing.path + 1) == thing.path .. "/" then return false end
+  end
+  return true
+end
 
 -- Looks at the screen in each shape, and back at 16:9 goes on.
 local function look(name, language)
   for _, size in ipairs(SHAPES) do
     resize(size[1], size[2])
     wait(0.3)
-    for _, thing in ipairs(screen()) do
-      local is_inside = thing.x >= 0 and thing.y >= 0 and thing.x + thing.w <= size[1] and thing.y + thing.h <= size[2]
-      assert(is_inside, string.format("%s reaches the edge of the screen at %dx%d", thing.path, size[1], size[2]))
+    -- Words, that is: the people and things of the booth, and the pictures of its keys, may go on past the edges.
+    local things = screen()
+    for _, thing in ipairs(things) do
+      local is_inside = thing.x > 0 and thing.y > 0 and thing.x + thing.w < size[1] and thing.y + thing.h < size[2]
+      if thing.text ~= "" and is_words(thing, things) then
+        assert(is_inside, string.format("%s reaches the edge of the screen at %dx%d", thing.path, size[1], size[2]))
+      end
     end
     shot(string.format("%s-%s-%dx%d", name, language, size[1], size[2]))
   end

@@ -9,7 +9,7 @@ local function assert_inside(size)
 end
 
 local function look(language)
-    for _, size in ipairs {{1920, 1080}, {1920, 1200}, {1440, 1080}, {2400, 1080}} do
+    for _, size in ipairs {{1920, 1080}, {1920, 1200}, {1024, 768}, {2400, 1080}} do
         resize(size[1], size[2])
         click("OpenKit")
         await_ready("Explained")

@@ -46,6 +46,7 @@ wait(0.4)
 key("Escape")
 wait(0.4)
 assert(text("Answer") == "yes;no;" and not visible("Body"))
+assert(visible("Ask"), "Escape closed the window under the prompt too")
 
 -- Blanks are no name.
 click("Name")

@@ -309,6 +309,11 @@ TEST_F(DropdownTest, TakesNoOptionAndACaptionOfItsOwnInSilence) {
     dropdown->SetOptions({"One", "Two"});
     EXPECT_EQ(Caption(), "Two");
     EXPECT_THAT(heard, IsEmpty());
+
+    dropdown->SetValueSilently(Dropdown::NO_OPTION);
+    Player::Click(CENTER);
+    Player::Click(Find("Option0"));
+    EXPECT_THAT(heard, ElementsAre(0)) << "with nothing chosen, even the first option is a change";
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "engine/rig/Rig.h"
 #include "engine/rig/RigDefinition.h"
 #include "orvex/channel/VoidEventChannelSO.h"
@@ -121,17 +122,35 @@ TEST_F(RigDisplayTest, ASequenceStartsOverAndCanBeRestartedInAPause) {
     }
 }
 
-TEST_F(RigDisplayTest, TheRandomPlayerKeepsOnePauseAndTakesOverALoopItDidNotStart) {
+TEST_F(RigDisplayTest, TheRandomPlayerKeepsOnePauseHoweverShortItsLoops) {
     LoadScene(R"(
 - name: Doll
   Rig: {definition: Doll, animation: Nod}
   RigRandomAnimationPlayer: {skeletonAnimation: ., animationList: [Nod, Wave], delayRange: [1, 1],
                              onPlayAnimation: PlayedChannel.RaiseEvent})");
-    Asset<VoidEventChannelSO>("PlayedChannel").RegisterListener(count);
+    std::vector<double> playedAt;
+    Asset<VoidEventChannelSO>("PlayedChannel").RegisterListener([&playedAt] {
+        playedAt.push_back(Engine::Time::Elapsed());
+    });
     Find("Doll").SetActive(false);
     Find("Doll").SetActive(true);
     RunSeconds(20);
-    EXPECT_THAT(calls, testing::AllOf(testing::Gt(2), testing::Lt(18)));
+    ASSERT_GT(playedAt.size(), 2);
+    for (size_t next = 1; next < playedAt.size(); ++next)
+        EXPECT_GE(playedAt[next] - playedAt[next - 1], 1.1) << "a whole pause, and an animation, lie between";
+}
+
+TEST_F(RigDisplayTest, TheRandomPlayerHearsOutALoopThatItDidNotStart) {
+    Engine::Rig& rig =
+        Load(R"(RigRandomAnimationPlayer: {skeletonAnimation: ., animationList: [Nod], delayRange: [1, 1],
+                                                        onFinishAnimation: PlayedChannel.RaiseEvent})");
+    Asset<VoidEventChannelSO>("PlayedChannel").RegisterListener(count);
+    RunSeconds(0.5f);
+    rig.Play("Nod", true);
+    RunSeconds(1);
+    const int rounds = calls;
+    RunSeconds(1);
+    EXPECT_GT(calls, rounds) << "the pause ended on that loop, and the player has to hear it come round";
 }
 
 TEST_F(RigDisplayTest, AFillOfNoDurationLandsOnItsTarget) {

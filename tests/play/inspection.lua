@@ -49,6 +49,11 @@ click("ClosePapers")
 wait(0.5)
 accuse("Plate", "plates", "No offence there.")
 assert(amount("DueAmount") == 25)
+-- Two notes prove nothing against each other.
+click_when_ready("InspectButton")
+judge("Payment/Note5", "Payment/Note20", "VerdictNoCorrelation")
+click("InspectButton")
+wait(0.4)
 turn_back()
 
 charge("VanKey")

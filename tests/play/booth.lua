@@ -24,8 +24,12 @@ assert(visible("FoundMoney"))
 local money = variable("MoneyVar")
 click("CatOutside/Fur")
 await("CatPetted")
+wait(0.5)
+shot("petting")
 assert(variable("MoneyVar") > money)
 await("CatFeeding")
+wait(0.5)
+shot("feeding")
 assert(variable("CatFoodVar") == 1)
 
 -- An empty boot.

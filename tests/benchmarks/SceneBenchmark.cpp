@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <optional>
+
 #include "engine/content/ContentFiles.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Paths.h"
@@ -59,6 +61,20 @@ void LoadBusyScene(benchmark::State& state) {
     }
 }
 
+/// The first load of a run, which also reads the sprites and fonts that the scene uses.
+void LoadBusySceneFirst(benchmark::State& state) {
+    for ([[maybe_unused]] auto iteration : state) {
+        state.PauseTiming();
+        std::optional<Game> game;
+        game.emplace();
+        state.ResumeTiming();
+        game->Load();
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+    }
+}
+
 void StillFrameLogic(benchmark::State& state) {
     Game game;
     game.Settle();
@@ -77,6 +93,7 @@ void StillFrameDrawing(benchmark::State& state) {
 }
 
 BENCHMARK(LoadBusyScene)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(LoadBusySceneFirst)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(StillFrameLogic)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(StillFrameDrawing)->Unit(benchmark::kMillisecond)->UseRealTime();
 

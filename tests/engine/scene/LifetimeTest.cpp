@@ -1,3 +1,6 @@
+#include "engine/core/Time.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "support/GameTest.h"
 #include "support/Probe.h"
 
@@ -30,6 +33,53 @@ TEST_F(LifetimeTest, ASceneIsWhollyEnabledBeforeItsLoadCompletesAndThenStarts) {
     EXPECT_EQ(Probe::TakeNotes(),
               "A:created A:enabled B:created B:enabled Off:created A:loaded A:started B:started "
               "A:update B:update A:late B:late");
+}
+
+/// Notes the first time in a frame that each part of the frame reaches it.
+class Phases : public LayoutElement {
+public:
+    static inline std::string frame;
+    bool isDestroying = false;
+
+protected:
+    void OnStarted() override {
+        StartRoutine(Every(Wait::NextFrame(), "routine"));
+        StartRoutine(Every(Wait::EndOfFrame(), "end-of-frame"));
+        Tweens::Progress(100, {this, [this](float) { Note("tween"); }});
+    }
+    void OnFixedUpdate() override { Note("fixed"); }
+    void OnUpdate() override {
+        Note("update");
+        SetPreferredSize(PreferredSize() + Vec2(1));
+        if (isDestroying) GetObject().Destroy();
+    }
+    void OnLateUpdate() override { Note("late"); }
+    void UpdateSizes(Axis) override { Note("layout"); }
+    void OnDestroyed() override { Note("destroyed"); }
+
+private:
+    Routine Every(Wait wait, std::string label) {
+        for (;;) {
+            co_await wait;
+            Note(label);
+        }
+    }
+    void Note(const std::string& label) {
+        if (frame.find(label) == std::string::npos) frame += (frame.empty() ? "" : " ") + label;
+    }
+};
+
+TEST_F(LifetimeTest, AFrameRunsItsPartsInOrder) {
+    LoadScene("- {name: Row, RowLayout: {childWidth: Preferred}, children: [{name: Cell}, {name: Doomed}]}");
+    for (const char* name : {"Cell", "Doomed"}) Find(name).AddComponent<Phases>();
+    RunFrames(2);
+    Phases::frame.clear();
+
+    const Ref<Phases> doomed = &Find<Phases>("Doomed");
+    doomed->isDestroying = true;
+    App().RunFrame(Time::FIXED_STEP * 2.5f);
+    EXPECT_FALSE(doomed);
+    EXPECT_EQ(Phases::frame, "fixed update routine tween late layout end-of-frame destroyed");
 }
 
 TEST_F(LifetimeTest, CreationWaitsForTheFirstActivationAndRunsInsideIt) {

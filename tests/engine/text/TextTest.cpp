@@ -6,6 +6,7 @@
 #include "engine/text/Text.h"
 #include "engine/text/Typewriter.h"
 #include "engine/text/Utf8.h"
+#include "support/Allocations.h"
 #include "support/GameTest.h"
 
 namespace Engine {
@@ -191,6 +192,23 @@ TEST_F(TextTest, TagsIconsAndShadowsKeepTheirOwnColours) {
 
     label.SetShadowEnabled(false);
     EXPECT_EQ(QuadsOf(label).size(), 3u);
+}
+
+TEST_F(TextTest, IsShapedAndArrangedAgainOnlyWhenSomethingChanged) {
+    Text& label = Label({200, 0}, "text: Same eels as yesterday");
+    const auto layOut = [&label] { return Testing::CountAllocations([&label] { label.Layout(); }); };
+    layOut();
+    label.SetText("Same eels as yesterday");
+    label.SetFontSize(50);
+    label.SetWrap(true);
+    EXPECT_EQ(layOut(), 0);
+
+    label.SetText("Other eels today");
+    EXPECT_GT(layOut(), 0);
+    EXPECT_EQ(layOut(), 0);
+    label.GetTransform().SetSize({90, 0});
+    EXPECT_GT(layOut(), 0);
+    EXPECT_EQ(layOut(), 0);
 }
 
 TEST_F(TextTest, GlyphsHaveMoreTexelsThanPixelsAtEveryZoom) {

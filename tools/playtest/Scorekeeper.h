@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -41,6 +42,10 @@ private:
     void Listen();
     void OnGameBegun();
     void OnMorning();
+    void OnShiftStart();
+    void OnDayEnd();
+    /// What the open summary's lines come to, all but the opening money.
+    void ReadSummary();
     void OnPenalty(const Engine::Ref<Kelmor::PenaltySO>& penalty);
     void OnFrame();
 
@@ -51,6 +56,9 @@ private:
     Engine::Ref<Kelmor::ConclusionManager> endings;
     bool isInGame = false;
     bool hasFinishedDay = false;
+    // Unknown for a day that was loaded at its summary.
+    std::optional<float> moneyAtShiftStart;
+    std::optional<float> summaryLines;
 };
 
 }  // namespace Playtest

@@ -58,7 +58,6 @@ void Scorekeeper::Listen() {
         Hear(channel, {this, [this] { lastAdvance = session.Measured().frames; }});
     Hear("GameManagerInitializeChannel", {this, &Scorekeeper::OnGameBegun});
     Hear("DayPrepareChannel", {this, &Scorekeeper::OnMorning});
-    Hear("DayStartChannel", {this, &Scorekeeper::OnShiftStart});
     Hear("DayEndChannel", {this, &Scorekeeper::OnDayEnd});
     Hear("FinishActivityChannel", {this, [this] { ++progress.cars; }});
     Hear("DayFinishChannel", {this, [this] { hasFinishedDay = true; }});
@@ -74,43 +73,42 @@ void Scorekeeper::OnGameBegun() {
     progress.ending.clear();
     hasFinishedDay = false;
     isInGame = true;
-    moneyAtShiftStart.reset();
+    summaryOpening.reset();
     summaryLines.reset();
+    isSummaryBooked = false;
 }
 
 void Scorekeeper::OnMorning() {
     // Not every frame: the record moves on to the next day in the evening, even after the last.
     progress.day = game->playerDataManager->Day();
     progress.ending.clear();
+    isSummaryBooked = false;
     if (!std::exchange(hasFinishedDay, false)) return;
     ++progress.nights;
     Log::Info(fmt::format("day {} begins with Rb {}, after {} cars and {} penalties", progress.day, progress.money,
                           progress.cars, progress.penalties));
 }
 
-void Scorekeeper::OnShiftStart() {
-    moneyAtShiftStart = game->playerDataManager->Money();
-    summaryLines.reset();
-}
-
 void Scorekeeper::ReadSummary() {
-    // The lines are read while the summary is open, as the household's costs follow what is in the larder.
+    // While the summary is open, as the household's costs follow what is in the larder, which the booking changes.
     const auto& summary = game->playerDataManager->playerDataSO->GetPlayerData().summaryData;
-    if (summary && moneyAtShiftStart) summaryLines = AddUpLines(*summary);
+    if (!summary || isSummaryBooked) return;
+    summaryOpening = summary->playerMoney;
+    summaryLines = AddUpLines(*summary);
 }
 
 void Scorekeeper::OnDayEnd() {
-    // The same channel asks for an ending once when a game begins, before any shift.
-    if (moneyAtShiftStart && summaryLines) {
-        const float change = game->playerDataManager->Money() - *moneyAtShiftStart;
-        if (std::abs(change - *summaryLines) > 0.01f) {
-            Log::Warning(fmt::format("the summary of day {} adds up to Rb {}, but the money changed by Rb {}",
-                                     progress.day, *summaryLines, change));
-        } else {
-            Log::Info(fmt::format("the money changed by Rb {} on day {}, as its summary said", change, progress.day));
-        }
+    // The same channel asks for an ending once when a game begins, before any summary has been seen.
+    if (!summaryLines) return;
+    const float change = game->playerDataManager->Money() - *summaryOpening;
+    if (std::abs(change - *summaryLines) > 0.01f) {
+        Log::Warning(fmt::format("the summary of day {} adds up to Rb {}, but the money changed by Rb {}", progress.day,
+                                 *summaryLines, change));
+    } else {
+        Log::Info(fmt::format("the money changed by Rb {} on day {}, as its summary said", change, progress.day));
     }
-    moneyAtShiftStart.reset();
+    isSummaryBooked = true;
+    summaryOpening.reset();
     summaryLines.reset();
 }
 

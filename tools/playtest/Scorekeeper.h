@@ -42,9 +42,7 @@ private:
     void Listen();
     void OnGameBegun();
     void OnMorning();
-    void OnShiftStart();
     void OnDayEnd();
-    /// What the open summary's lines come to, all but the opening money.
     void ReadSummary();
     void OnPenalty(const Engine::Ref<Kelmor::PenaltySO>& penalty);
     void OnFrame();
@@ -56,9 +54,11 @@ private:
     Engine::Ref<Kelmor::ConclusionManager> endings;
     bool isInGame = false;
     bool hasFinishedDay = false;
-    // Unknown for a day that was loaded at its summary.
-    std::optional<float> moneyAtShiftStart;
+    // What the open summary shows: its opening money, and what all its other lines add up to. Flyer pay from the
+    // demonstrators, and a second chance, reach the money during the day, and so the opening money holds them.
+    std::optional<float> summaryOpening;
     std::optional<float> summaryLines;
+    bool isSummaryBooked = false;
 };
 
 }  // namespace Playtest

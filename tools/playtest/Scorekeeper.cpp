@@ -10,8 +10,8 @@
 #include "kelmor/gameplay/GameManager.h"
 #include "kelmor/gameplay/day/DailyConsumptionSO.h"
 #include "kelmor/gameplay/player/PlayerDataManager.h"
-#include "kelmor/gameplay/player/PlayerDataSO.h"
 #include "kelmor/gameplay/summary/SummaryData.h"
+#include "kelmor/gameplay/summary/SummaryWindow.h"
 #include "kelmor/gameplay/visit/ActivitySO.h"
 #include "kelmor/penalty/PenaltyEventChannelSO.h"
 #include "kelmor/penalty/PenaltySO.h"
@@ -73,16 +73,15 @@ void Scorekeeper::OnGameBegun() {
     progress.ending.clear();
     hasFinishedDay = false;
     isInGame = true;
+    summaryWindow = AllScenes().FindComponent<SummaryWindow>();
     summaryOpening.reset();
     summaryLines.reset();
-    isSummaryBooked = false;
 }
 
 void Scorekeeper::OnMorning() {
     // Not every frame: the record moves on to the next day in the evening, even after the last.
     progress.day = game->playerDataManager->Day();
     progress.ending.clear();
-    isSummaryBooked = false;
     if (!std::exchange(hasFinishedDay, false)) return;
     ++progress.nights;
     Log::Info(fmt::format("day {} begins with Rb {}, after {} cars and {} penalties", progress.day, progress.money,
@@ -90,11 +89,11 @@ void Scorekeeper::OnMorning() {
 }
 
 void Scorekeeper::ReadSummary() {
-    // While the summary is open, as the household's costs follow what is in the larder, which the booking changes.
-    const auto& summary = game->playerDataManager->playerDataSO->GetPlayerData().summaryData;
-    if (!summary || isSummaryBooked) return;
-    summaryOpening = summary->playerMoney;
-    summaryLines = AddUpLines(*summary);
+    // Only while it is open: the booking changes the larder, on which the household's costs depend.
+    if (!summaryWindow || !summaryWindow->IsOpened()) return;
+    const SummaryData& summary = *summaryWindow->GetShownSummary();
+    summaryOpening = summary.playerMoney;
+    summaryLines = AddUpLines(summary);
 }
 
 void Scorekeeper::OnDayEnd() {
@@ -107,7 +106,6 @@ void Scorekeeper::OnDayEnd() {
     } else {
         Log::Info(fmt::format("the money changed by Rb {} on day {}, as its summary said", change, progress.day));
     }
-    isSummaryBooked = true;
     summaryOpening.reset();
     summaryLines.reset();
 }

@@ -2,11 +2,16 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "engine/content/AssetLibrary.h"
 #include "kelmor/conclusion/ConclusionManager.h"
 #include "kelmor/conclusion/ConclusionSO.h"
 #include "kelmor/gameplay/GameManager.h"
+#include "kelmor/gameplay/day/DailyConsumptionSO.h"
 #include "kelmor/gameplay/player/PlayerDataManager.h"
+#include "kelmor/gameplay/summary/SummaryData.h"
+#include "kelmor/gameplay/summary/SummaryWindow.h"
 #include "kelmor/gameplay/visit/ActivitySO.h"
 #include "kelmor/penalty/PenaltyEventChannelSO.h"
 #include "kelmor/penalty/PenaltySO.h"
@@ -23,6 +28,13 @@ constexpr std::string_view ADVANCE_CHANNELS[] = {
     "SceneReadyChannel",   "DayPrepareChannel",     "DayStartChannel",
     "CarReachGateChannel", "FinishActivityChannel", "ConversationEntryChannel",
     "BalloonEntryChannel", "DayEndChannel",         "DayFinishChannel"};
+
+/// Each line as the summary shows it, with its sign. The opening money is not among them.
+float AddUpLines(const SummaryData& summary) {
+    return summary.salary + summary.governmentFlyerReward + summary.reportReward + summary.gift + summary.corruption -
+           summary.donation - summary.penalty + summary.jossEarning - summary.Objective() -
+           summary.dailyConsumption->GetTotalPrice() - summary.GetTotalPurchased();
+}
 
 /// A warning does not. The season's last word is no game over, as the credits follow it.
 bool EndsTheStory(const ConclusionSO& conclusion) {
@@ -46,6 +58,7 @@ void Scorekeeper::Listen() {
         Hear(channel, {this, [this] { lastAdvance = session.Measured().frames; }});
     Hear("GameManagerInitializeChannel", {this, &Scorekeeper::OnGameBegun});
     Hear("DayPrepareChannel", {this, &Scorekeeper::OnMorning});
+    Hear("DayEndChannel", {this, &Scorekeeper::OnDayEnd});
     Hear("FinishActivityChannel", {this, [this] { ++progress.cars; }});
     Hear("DayFinishChannel", {this, [this] { hasFinishedDay = true; }});
     Assets()
@@ -60,6 +73,9 @@ void Scorekeeper::OnGameBegun() {
     progress.ending.clear();
     hasFinishedDay = false;
     isInGame = true;
+    summaryWindow = AllScenes().FindComponent<SummaryWindow>();
+    summaryOpening.reset();
+    summaryLines.reset();
 }
 
 void Scorekeeper::OnMorning() {
@@ -70,6 +86,28 @@ void Scorekeeper::OnMorning() {
     ++progress.nights;
     Log::Info(fmt::format("day {} begins with Rb {}, after {} cars and {} penalties", progress.day, progress.money,
                           progress.cars, progress.penalties));
+}
+
+void Scorekeeper::ReadSummary() {
+    // Only while it is open: the booking changes the larder, on which the household's costs depend.
+    if (!summaryWindow || !summaryWindow->IsOpened()) return;
+    const SummaryData& summary = *summaryWindow->GetShownSummary();
+    summaryOpening = summary.playerMoney;
+    summaryLines = AddUpLines(summary);
+}
+
+void Scorekeeper::OnDayEnd() {
+    // The same channel asks for an ending once when a game begins, before any summary has been seen.
+    if (!summaryLines) return;
+    const float change = game->playerDataManager->Money() - *summaryOpening;
+    if (std::abs(change - *summaryLines) > 0.01f) {
+        Log::Warning(fmt::format("the summary of day {} adds up to Rb {}, but the money changed by Rb {}", progress.day,
+                                 *summaryLines, change));
+    } else {
+        Log::Info(fmt::format("the money changed by Rb {} on day {}, as its summary said", change, progress.day));
+    }
+    summaryOpening.reset();
+    summaryLines.reset();
 }
 
 void Scorekeeper::OnPenalty(const Ref<PenaltySO>& penalty) {
@@ -83,6 +121,7 @@ void Scorekeeper::OnFrame() {
         return;
     }
     progress.money = game->playerDataManager->Money();
+    ReadSummary();
     const ConclusionSO* ending = endings ? endings->GetCurrentConclusion() : nullptr;
     if (ending && EndsTheStory(*ending)) progress.ending = ending->Name();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -9,6 +10,7 @@ namespace Kelmor {
 class ConclusionManager;
 class GameManager;
 class PenaltySO;
+class SummaryWindow;
 }  // namespace Kelmor
 
 namespace Playtest {
@@ -41,6 +43,8 @@ private:
     void Listen();
     void OnGameBegun();
     void OnMorning();
+    void OnDayEnd();
+    void ReadSummary();
     void OnPenalty(const Engine::Ref<Kelmor::PenaltySO>& penalty);
     void OnFrame();
 
@@ -49,8 +53,13 @@ private:
     std::int64_t lastAdvance = 0;
     Engine::Ref<Kelmor::GameManager> game;
     Engine::Ref<Kelmor::ConclusionManager> endings;
+    Engine::Ref<Kelmor::SummaryWindow> summaryWindow;
     bool isInGame = false;
     bool hasFinishedDay = false;
+    // What the open summary shows: its opening money, and what all its other lines add up to. Flyer pay from the
+    // demonstrators, and a second chance, reach the money during the day, and so the opening money holds them.
+    std::optional<float> summaryOpening;
+    std::optional<float> summaryLines;
 };
 
 }  // namespace Playtest

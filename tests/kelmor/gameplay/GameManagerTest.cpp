@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "kelmor/gameplay/GameManager.h"
 #include "kelmor/gameplay/configuration/GameConfigurationSO.h"
 #include "kelmor/gameplay/day/DaySO.h"
@@ -8,9 +10,13 @@
 #include "kelmor/gameplay/summary/SummaryWindow.h"
 #include "kelmor/gameplay/visit/PaymentData.h"
 #include "kelmor/guide/GuideSO.h"
+#include "kelmor/inventory/InventoryData.h"
+#include "kelmor/inventory/ItemSO.h"
 #include "kelmor/objective/ObjectiveData.h"
 #include "orvex/channel/IntEventChannelSO.h"
 #include "orvex/utility/variable/FloatVariableSO.h"
+#include "orvex/utility/variable/IntVariableSO.h"
+#include "orvex/utility/variable/VariableDatabaseSO.h"
 #include "support/Allocations.h"
 #include "support/BoothTest.h"
 
@@ -35,7 +41,7 @@ ActivityEventSO:
   Reached: {trigger: OnReach, type: InvokeEvent, eventToInvoke: [Trace.Note: reached]}
   Detained: {like: Reached, trigger: OnDetain, eventToInvoke: [Trace.Note: detained]}
 MoneyObjectiveSO: {Bill: {duration: 2, targetMoney: 100}}
-GenericDatabaseSO: {AllObjectives: {objectAssetList: [Bill]}}
+GenericDatabaseSO: {AllObjectives: {objectAssetList: [Bill]}, AllItems: {objectAssetList: [Loaf]}}
 DailyConsumptionSO: {HouseholdCosts: [{itemData: [Loaf, 1], price: 20}]}
 ShopItemSO: {Loaf: {like: Groceries, price: 5}}
 )");
@@ -58,6 +64,21 @@ ShopItemSO: {Loaf: {like: Groceries, price: 5}}
         Asset<Orvex::BaseEventChannelSO>("DayEndChannel").RegisterListener([isSpent = false]() mutable {
             if (!std::exchange(isSpent, true)) Game().isGameStatePaused = true;
         });
+    }
+    /// What a save must keep: the money, the flyers, what is held, the bills and the saved variables.
+    static std::string Morning() {
+        std::string state = fmt::format("day {} Rb {} flyers {}/{}", Playthrough().Day(), Playthrough().Money(),
+                                        Playthrough().GovernmentFlyer(), Playthrough().DemonstrantFlyer());
+        for (const auto& held : *Record().inventoryDataList) {
+            state += fmt::format(" | {} x{}", held->GetItemSO<ItemSO>()->Name(), held->Amount());
+        }
+        for (const auto& objective : Record().activeObjectiveList) {
+            state += fmt::format(" | {} {} days", objective->GetObjectiveSO()->Name(), objective->Duration());
+        }
+        for (const auto& variable : Asset<Orvex::VariableDatabaseSO>("SavedVariables").VariableList()) {
+            state += fmt::format(" | {}={}", variable->Name(), variable->GetValue().ToText());
+        }
+        return state;
     }
     static void LetTheDayGoOn() {
         Game().isGameStatePaused = false;
@@ -108,24 +129,41 @@ TEST_F(GameManagerTest, ALateStartCatchesUpOnEveryEarlierDayAndALoadOnAllButYest
     EXPECT_EQ(TakeNotes(), "start1 finish1");
 }
 
-TEST_F(GameManagerTest, ASavedSummaryLeadsToTheSameMorningAsPlayingOn) {
-    const auto closeTheDay = [this] {
-        CloseSummary();
-        RunUntil([] { return Playthrough().Day() == 2; }, "the accounts");
-        return std::tuple(Playthrough().Money(), Record().activeObjectiveList.at(0)->GetDurationText());
+TEST_F(GameManagerTest, QuittingAtEitherCheckpointLeadsToTheSameMorningAsPlayingOn) {
+    const auto playFirstDayToItsSummary = [this] {
+        StartNewGame();
+        Playthrough().AddToInventory(Asset<ShopItemSO>("Loaf"), 2, /*invokeNotifyEvent=*/false);
+        CloseMorningWindow();
+        WaitForDriver();
+        Asset<Orvex::IntEventChannelSO>("TakeCatMoneyChannel").RaiseEvent(10);
+        Asset<Orvex::IntVariableSO>("GovernmentFlyerDailyVar").SetValue(2);
+        Game().GetCurrentPaymentData()->giftMoney = 7;
+        DismissCar();
+        WaitForSavedSummary();
     };
-    StartNewGame();
-    CloseMorningWindow();
-    WaitForDriver();
-    Asset<Orvex::IntEventChannelSO>("TakeCatMoneyChannel").RaiseEvent(10);
-    Game().GetCurrentPaymentData()->giftMoney = 7;
-    DismissCar();
-    WaitForSavedSummary();
-    const auto playedOn = closeTheDay();
+    const auto reachNextMorning = [this] {
+        RunUntil([] { return Find<StartDayWindow>("StartDayWindow").IsOpened(); }, "the next morning");
+        return Morning();
+    };
 
+    playFirstDayToItsSummary();
     Restart();
     LoadLatestGame();
-    EXPECT_EQ(closeTheDay(), playedOn);
+    CloseSummary();
+    const std::string quitAtSummary = reachNextMorning();
+    RunSeconds(2);
+    Restart();
+    LoadLatestGame();
+    const std::string quitInMorning = reachNextMorning();
+
+    // Played again from the start, which the fixed seed repeats, and without quitting.
+    Restart();
+    playFirstDayToItsSummary();
+    CloseSummary();
+    const std::string playedOn = reachNextMorning();
+    EXPECT_NE(playedOn.find("Loaf x1"), std::string::npos) << playedOn << ": one loaf was supper";
+    EXPECT_EQ(quitAtSummary, playedOn);
+    EXPECT_EQ(quitInMorning, playedOn);
 }
 
 TEST_F(GameManagerTest, AnEndingFoundOnLoadingHoldsTheSummaryUntilItIsOver) {

@@ -45,6 +45,8 @@ public:
                     Engine::Callback<> onClose);
     /// Behind a fade, where it has a fade channel.
     void CloseWindow(bool useTransition) override;
+    /// The accounts last opened, with what has been ticked in the shop. None before the first evening.
+    const SummaryData* GetShownSummary() const { return summaryData.get(); }
 
     void OpenSummaryPanel();
     void OpenShopPanel();

@@ -1,4 +1,5 @@
 #include "engine/core/Random.h"
+#include "engine/ui/widgets/Button.h"
 #include "kelmor/car/CarTypeSO.h"
 #include "kelmor/cashier/CashDistribution.h"
 #include "kelmor/cashier/CashWeightedPoolSO.h"
@@ -24,6 +25,14 @@ protected:
         return TakeNotes();
     }
 };
+
+TEST_F(CashWindowTest, BeforeTheFirstCarThereIsNothingToDo) {
+    Window().UpdateButtonState();
+    Window().UVModeToggleButtonInteractable(false);
+    Find<Engine::Button>("CorrectionKey").onClick.Invoke();
+    Find<Engine::Button>("CarKey").onClick.Invoke();
+    EXPECT_EQ(TakeNotes(), "");
+}
 
 TEST_F(CashWindowTest, AnAcceptBooksTheClassThePaymentAndTheChange) {
     Serve({20, 10});

@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "engine/core/Random.h"
 #include "engine/ui/widgets/Button.h"
 #include "kelmor/car/CarTypeSO.h"
@@ -23,6 +25,17 @@ protected:
         Click(key);
         Settle();
         return TakeNotes();
+    }
+
+    /// The outcomes among the notes, which may also hold the lamp's finds and what the driver said.
+    static std::string Outcomes(const std::string& notes) {
+        std::string outcomes;
+        std::istringstream words(notes);
+        for (std::string word; words >> word;) {
+            if (word == "accepted" || word == "denied" || word == "detained")
+                outcomes += (outcomes.empty() ? "" : " ") + word;
+        }
+        return outcomes;
     }
 };
 
@@ -169,7 +182,7 @@ TEST_F(CashWindowTest, LiftingOneLockLeavesTheOthers) {
 
 TEST_F(CashWindowTest, WhateverThePlayerDoesEveryNoteIsBookedOnceAndEveryCarHasOneOutcome) {
     Engine::RandomGenerator random(7);
-    const char* const keys[] = {"CarKey",    "TakeBackKey",        "CorrectionKey",
+    const char* const keys[] = {"CarKey",    "TakeBackKey",        "CorrectionKey",    "LampKey",
                                 "WalletKey", "Compartments/Fives", "Compartments/Ones"};
     const auto anywhere = [&] {
         const char* const places[] = {"PaymentTray", "PaymentTray", "ChangeTray", "Drawer", "Purse", "Driver"};
@@ -186,6 +199,7 @@ TEST_F(CashWindowTest, WhateverThePlayerDoesEveryNoteIsBookedOnceAndEveryCarHasO
             random.Range(0, 3) == 0 ? Click(random.Pick(keys)) : Player::Drag(from, anywhere());
         }
         Settle();
+        EXPECT_EQ(Outcomes(TakeNotes()), "");
         const float onTrays = Window().GetPaidCash() + Window().GetOutcomeCash();
         EXPECT_EQ(onTrays + visit->cashierDriverInOutMoney + visit->walletDriverInOutMoney, visit->initialDriverMoney);
 
@@ -196,7 +210,7 @@ TEST_F(CashWindowTest, WhateverThePlayerDoesEveryNoteIsBookedOnceAndEveryCarHasO
         Player::Release(anywhere());
         Settle();
         Settle();
-        EXPECT_THAT(TakeNotes(), testing::AnyOf("detained", "Donation detained"));
+        EXPECT_EQ(Outcomes(TakeNotes()), "detained");
         EXPECT_EQ(Find("CashInHand").ChildCount(), 0);
     }
 }

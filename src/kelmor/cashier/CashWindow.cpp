@@ -147,7 +147,8 @@ void CashWindow::UVModeToggleButtonInteractable(bool isUVModeActive) {
 
 void CashWindow::UpdateCorrectionButtonInteractable() {
     const bool isCalledFor = IsFoundCounterfeitMoney() || NotEnoughMoney();
-    correctionButton->SetInteractable(isCalledFor && locks.AllowsExamining() && currentPaymentData->CanGiveMoney());
+    const bool isReady = MissingPaymentData() || currentPaymentData->CanGiveMoney();
+    correctionButton->SetInteractable(isCalledFor && isReady && locks.AllowsExamining());
 }
 
 // Amounts.
@@ -349,6 +350,7 @@ void CashWindow::DecideCar() {
 // Asking for other or more money.
 
 void CashWindow::CorrectionCash() {
+    if (MissingPaymentData()) return;
     if (!currentPaymentData->CanGiveMoney()) return SendFeedback(MessageType::WaitingGiveMoney);
     if (!currentPaymentData->CanBeInterrupted()) return SendFeedback(MessageType::NoInterruption);
     // What he has not yet handed over is not missing.

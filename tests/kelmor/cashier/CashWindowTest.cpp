@@ -1,4 +1,7 @@
+#include <sstream>
+
 #include "engine/core/Random.h"
+#include "engine/ui/widgets/Button.h"
 #include "kelmor/car/CarTypeSO.h"
 #include "kelmor/cashier/CashDistribution.h"
 #include "kelmor/cashier/CashWeightedPoolSO.h"
@@ -23,7 +26,26 @@ protected:
         Settle();
         return TakeNotes();
     }
+
+    /// The outcomes among the notes, which may also hold the lamp's finds and what the driver said.
+    static std::string Outcomes(const std::string& notes) {
+        std::string outcomes;
+        std::istringstream words(notes);
+        for (std::string word; words >> word;) {
+            if (word == "accepted" || word == "denied" || word == "detained")
+                outcomes += (outcomes.empty() ? "" : " ") + word;
+        }
+        return outcomes;
+    }
 };
+
+TEST_F(CashWindowTest, BeforeTheFirstCarThereIsNothingToDo) {
+    Window().UpdateButtonState();
+    Window().UVModeToggleButtonInteractable(false);
+    Find<Engine::Button>("CorrectionKey").onClick.Invoke();
+    Find<Engine::Button>("CarKey").onClick.Invoke();
+    EXPECT_EQ(TakeNotes(), "");
+}
 
 TEST_F(CashWindowTest, AnAcceptBooksTheClassThePaymentAndTheChange) {
     Serve({20, 10});
@@ -160,7 +182,7 @@ TEST_F(CashWindowTest, LiftingOneLockLeavesTheOthers) {
 
 TEST_F(CashWindowTest, WhateverThePlayerDoesEveryNoteIsBookedOnceAndEveryCarHasOneOutcome) {
     Engine::RandomGenerator random(7);
-    const char* const keys[] = {"CarKey",    "TakeBackKey",        "CorrectionKey",
+    const char* const keys[] = {"CarKey",    "TakeBackKey",        "CorrectionKey",    "LampKey",
                                 "WalletKey", "Compartments/Fives", "Compartments/Ones"};
     const auto anywhere = [&] {
         const char* const places[] = {"PaymentTray", "PaymentTray", "ChangeTray", "Drawer", "Purse", "Driver"};
@@ -177,6 +199,7 @@ TEST_F(CashWindowTest, WhateverThePlayerDoesEveryNoteIsBookedOnceAndEveryCarHasO
             random.Range(0, 3) == 0 ? Click(random.Pick(keys)) : Player::Drag(from, anywhere());
         }
         Settle();
+        EXPECT_EQ(Outcomes(TakeNotes()), "");
         const float onTrays = Window().GetPaidCash() + Window().GetOutcomeCash();
         EXPECT_EQ(onTrays + visit->cashierDriverInOutMoney + visit->walletDriverInOutMoney, visit->initialDriverMoney);
 
@@ -187,7 +210,7 @@ TEST_F(CashWindowTest, WhateverThePlayerDoesEveryNoteIsBookedOnceAndEveryCarHasO
         Player::Release(anywhere());
         Settle();
         Settle();
-        EXPECT_THAT(TakeNotes(), testing::AnyOf("detained", "Donation detained"));
+        EXPECT_EQ(Outcomes(TakeNotes()), "detained");
         EXPECT_EQ(Find("CashInHand").ChildCount(), 0);
     }
 }

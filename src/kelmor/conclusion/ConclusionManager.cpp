@@ -1,5 +1,7 @@
 #include "kelmor/conclusion/ConclusionManager.h"
 
+#include <fmt/format.h>
+
 #include <utility>
 
 #include "engine/reflect/Type.h"
@@ -13,6 +15,7 @@
 #include "kelmor/gameplay/day/DailyConsumptionSO.h"
 #include "kelmor/gameplay/day/DaySO.h"
 #include "kelmor/gameplay/player/PlayerDataSO.h"
+#include "kelmor/pamphlet/PamphletEntryContainer.h"
 #include "orvex/channel/FadeEventChannelSO.h"
 #include "orvex/save_system/SaveSystemManager.h"
 #include "orvex/scene_management/channel/LoadingScreenEventChannelSO.h"
@@ -63,7 +66,8 @@ void ConclusionManager::Describe(Engine::Type<ConclusionManager>& type) {
         .Required("loadMainMenuSceneChannel", &Self::loadMainMenuSceneChannel)
         .Required("loadCutsceneChannel", &Self::loadCutsceneChannel)
         .Required("fadeChannel", &Self::fadeChannel)
-        .Action("ShowConclusion", &Self::ShowConclusion);
+        .Action("ShowConclusion", &Self::ShowConclusion)
+        .Rule(&Self::CheckSavedVariables);
 }
 
 template <class Use>
@@ -106,6 +110,28 @@ void ConclusionManager::LoadSavedVariableValues() const {
 void ConclusionManager::OnVariableValueApplied(Orvex::VariableSO& variableSO) const {
     if (!variableToSaveDatabaseSO->Contains(variableSO)) return;
     playerDataSO->GetVariableRuntimeStatus().SetValue(variableSO, variableSO.GetValue());
+}
+
+void ConclusionManager::CheckSavedVariables(Engine::Findings& findings) const {
+    if (!variableToSaveDatabaseSO || !playerDataSO) return;
+    const auto isSaved = [this](const Orvex::VariableSO* variable) {
+        return variable && variableToSaveDatabaseSO->Contains(*variable);
+    };
+    for (const Orvex::VariableSO* mirror : playerDataSO->GetMirrorVariables()) {
+        if (!isSaved(mirror)) continue;
+        findings.Error(fmt::format("'{}' mirrors the playthrough, and a saved copy would overwrite it after a load",
+                                   mirror->Name()),
+                       "variableToSaveDatabaseSO");
+    }
+    const Engine::Object& scene = Engine::TreeRoot::Of(GetObject());
+    for (const auto* counters :
+         scene.GetComponentsInChildren<PamphletEntryContainer>(Engine::Search::IncludeInactive)) {
+        for (const Orvex::VariableSO* variable : counters->GetVariablesToSave()) {
+            if (!variable || isSaved(variable)) continue;
+            findings.Error(fmt::format("'{}' must be saved, or a game saved at the summary loses it", variable->Name()),
+                           "variableToSaveDatabaseSO");
+        }
+    }
 }
 
 // The course of an ending.

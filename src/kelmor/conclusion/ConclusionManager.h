@@ -70,6 +70,7 @@ private:
     void Initialize();
     void LoadSavedVariableValues() const;
     void OnVariableValueApplied(Orvex::VariableSO& variableSO) const;
+    void CheckSavedVariables(Engine::Findings& findings) const;
 
     // The course of an ending.
     const ConclusionSO* FindRetryConclusion() const;

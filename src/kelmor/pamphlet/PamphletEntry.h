@@ -18,6 +18,7 @@ public:
     static void Describe(Engine::Type<PamphletEntry>& type);
 
     void SetEntry() const;
+    const Orvex::IntVariableSO* GetDailyTotalVariable() const { return dailyPamphletTotalVariable.Get(); }
 
 private:
     Engine::Ref<Engine::Text> valueText;

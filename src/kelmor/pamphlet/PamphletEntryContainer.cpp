@@ -3,6 +3,7 @@
 #include "engine/reflect/Type.h"
 #include "kelmor/pamphlet/PamphletEntry.h"
 #include "orvex/utility/variable/BoolVariableSO.h"
+#include "orvex/utility/variable/IntVariableSO.h"
 
 namespace Kelmor {
 
@@ -26,6 +27,13 @@ void PamphletEntryContainer::SetActivePamphletEntry() {
     const bool showsDemonstrant =
         RefreshEntry(*demonstrantPamphletEntry, *dailyDemonstrantEntryActiveVariable, *demonstrantEntryActivedVariable);
     pamphletEntryParent->SetActive(showsGovernment || showsDemonstrant);
+}
+
+std::vector<const Orvex::VariableSO*> PamphletEntryContainer::GetVariablesToSave() const {
+    // The government's daily count is not among them: the summary record holds it.
+    return {dailyGovernmentEntryActiveVariable.Get(), dailyDemonstrantEntryActiveVariable.Get(),
+            governmentEntryActivedVariable.Get(), demonstrantEntryActivedVariable.Get(),
+            demonstrantPamphletEntry ? demonstrantPamphletEntry->GetDailyTotalVariable() : nullptr};
 }
 
 bool PamphletEntryContainer::RefreshEntry(PamphletEntry& entry, const Orvex::BoolVariableSO& isOnOfferToday,

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Component.h"
 
 namespace Orvex {
 class BoolVariableSO;
-}
+class VariableSO;
+}  // namespace Orvex
 
 namespace Kelmor {
 
@@ -16,6 +19,8 @@ public:
     static void Describe(Engine::Type<PamphletEntryContainer>& type);
 
     void SetActivePamphletEntry();
+    /// What it reads at the summary that no summary record holds, and that a save must therefore keep.
+    std::vector<const Orvex::VariableSO*> GetVariablesToSave() const;
 
 private:
     /// Tells whether the line is shown.

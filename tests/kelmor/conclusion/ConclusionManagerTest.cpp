@@ -1,3 +1,4 @@
+#include "engine/content/ContentCheck.h"
 #include "engine/ui/widgets/Button.h"
 #include "kelmor/conclusion/ConclusionDatabaseSO.h"
 #include "kelmor/conclusion/ConclusionManager.h"
@@ -10,6 +11,8 @@
 
 namespace Kelmor {
 namespace {
+
+using testing::HasSubstr;
 
 class ConclusionManagerTest : public Testing::BoothTest {
 protected:
@@ -135,6 +138,25 @@ TEST_F(ConclusionManagerTest, TheSeasonEndsAsItsVariablesSay) {
             variable.SetRuntimeValue(variable.GetDefaultValue());
         }
     }
+}
+
+TEST_F(ConclusionManagerTest, TheContentCheckKnowsWhatASaveMustKeepAndWhatItMustLeave) {
+    AddAssets(R"(
+VariableDatabaseSO:
+  SavedVariables: [MoneyVar, GovernmentFlyerDailyVar, GovernmentEntryActiveTodayVar, GovernmentEntryActiveEverVar,
+                   DemonstrantEntryActiveEverVar]
+)");
+    Restart(/*checkingContent=*/true);
+    Engine::ContentCheck::Run();
+    TakeWarnings();
+    const std::vector<std::string> errors = TakeErrors();
+
+    EXPECT_THAT(errors, testing::IsSupersetOf({HasSubstr("'MoneyVar' mirrors the playthrough"),
+                                               HasSubstr("'DemonstrantFlyerDailyVar' must be saved"),
+                                               HasSubstr("'DemonstrantEntryActiveTodayVar' must be saved")}));
+    for (const char* kept :
+         {"'GovernmentFlyerDailyVar' must", "'GovernmentEntryActiveTodayVar' must", "'IsEndStoryVar'"})
+        EXPECT_THAT(errors, testing::Not(testing::Contains(HasSubstr(kept))));
 }
 
 }  // namespace

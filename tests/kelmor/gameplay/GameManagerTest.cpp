@@ -32,8 +32,13 @@ DaySO:
   One: {activities: [Barred, Silent], triggerObjective: Bill, onDayStart: [Trace.Note: start1], onDayFinish: [Trace.Note: finish1]}
   Two: {unlockCitizenDocument: true, unlockGuide: true, newUnlockedGuides: [TollsGuide, PlatesGuide], onDayStart: [Trace.Note: start2]}
   Three: {onDayStart: [Trace.Note: start3]}
-  Four:
+  Four: {pamphletSOList: [Official, Withheld, Paying, Later]}
   Five:
+PamphletSO:
+  Official: {pamphletType: Gov, customReward: true, rewardSettings: {moneyReward: 1}}
+  Withheld: {pamphletType: Demo, customReward: true, rewardSettings: {moneyReward: 2}, extraConditions: [IsEndStoryVar]}
+  Paying: {pamphletType: All, customReward: true, rewardSettings: {moneyReward: 7, items: [[Loaf, 2]]}}
+  Later: {pamphletType: Demo, customReward: true, rewardSettings: {moneyReward: 50}}
 ActivitySO:
   Silent: {customDriverStatus: true, driverStatusSO: OdoStatus, activityEventList: [Reached, Detained]}
   Barred: {like: Silent, conditions: [IsEndStoryVar]}
@@ -260,6 +265,14 @@ TEST_F(GameManagerTest, APaymentResponderReactsOnlyToTheRightCar) {
     WaitForDriver();
     Raise("TimePauseChannel");
     EXPECT_EQ(TakeNotes(), "start1 reached anyone alone");
+}
+
+TEST_F(GameManagerTest, TheDemonstratorsPayWhatTodaysFirstFlyerThatCanGoOutEarns) {
+    StartNewGame(4);
+    const float money = Playthrough().Money();
+    Playthrough().playerDataSO->GainDemonstrantPamphletReward();
+    EXPECT_EQ(Playthrough().Money(), money + 7);
+    EXPECT_EQ(Playthrough().GetItemAmount(Asset<ShopItemSO>("Loaf")), 2);
 }
 
 }  // namespace

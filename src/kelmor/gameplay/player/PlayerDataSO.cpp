@@ -90,6 +90,10 @@ void PlayerDataSO::GainDemonstrantPamphletReward() {
     for (const auto& [item, amount] : reward.items) AddToInventory(item.Get(), amount);
 }
 
+std::vector<const Orvex::VariableSO*> PlayerDataSO::GetMirrorVariables() const {
+    return {moneyVariable.Get(), isEndStoryVariable.Get()};
+}
+
 void PlayerDataSO::UnlockGuide(const GuideList& guideList) {
     for (const auto& guide : guideList) UnlockGuide(guide.Get(), /*updateGuideWindow=*/false);
     RaiseEventUnlockedGuides();

@@ -12,6 +12,7 @@ class BoolVariableSO;
 class FloatEventChannelSO;
 class IntEventChannelSO;
 class IntVariableSO;
+class VariableSO;
 }  // namespace Orvex
 
 namespace Kelmor {
@@ -43,6 +44,8 @@ public:
     void SetDemonstrantFlyer(int count);
     /// Pays what today's first available flyer of the demonstrators earns, if there is one.
     void GainDemonstrantPamphletReward();
+    /// The variables that mirror the record, and are written again from it whenever a game is loaded.
+    std::vector<const Orvex::VariableSO*> GetMirrorVariables() const;
 
     bool HasUnlockDonationCorruption() const { return playerData->hasUnlockDonationCorruption; }
     bool HasUnlockCitizenDocument() const { return playerData->hasUnlockCitizenDocument; }

@@ -1,4 +1,5 @@
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/ui/widgets/InputField.h"
 #include "kelmor/cheat_window/AddItemWindow.h"
 #include "kelmor/cheat_window/AddMoneyWindow.h"
@@ -8,6 +9,7 @@
 #include "kelmor/main_menu/StartGameSettings.h"
 #include "orvex/save_system/database/DatabaseRegistrySO.h"
 #include "orvex/scene_management/channel/SceneDataEventChannelSO.h"
+#include "orvex/utility/configuration/StartGameConfigurationSO.h"
 #include "support/BoothTest.h"
 #include "support/Player.h"
 
@@ -64,6 +66,40 @@ TEST_F(CheatManagerTest, TheKeysDoNothingInAnOrdinaryBuild) {
         Testing::Player::Send(Engine::KeyChanged{key, true});
     }
     EXPECT_FALSE(Find<BaseWindow>("TitleCheats").IsOpened());
+    EXPECT_EQ(Engine::Time::Scale(), 1);
+}
+
+TEST_F(CheatManagerTest, InTheBoothTheChordOpensTheBoothsWindowAndSwitchesTheSpeed) {
+    Engine::Assets().ChooseGlobal(Asset<Orvex::StartGameConfigurationSO>("CheatGame"));
+    StartNewGame();
+    auto& booth = Find<BaseWindow>("BoothCheats");
+    // The keys, pressed together in one frame while left Ctrl and Shift are held.
+    const auto chord = [this](std::initializer_list<Key> keys) {
+        auto& input = Engine::Service<Engine::Input>();
+        for (const Key held : {Key::LeftCtrl, Key::LeftShift}) input.Push(Engine::KeyChanged{held, true});
+        for (const Key key : keys) input.Push(Engine::KeyChanged{key, true});
+        RunFrames();
+        for (const Key key : keys) input.Push(Engine::KeyChanged{key, false});
+        for (const Key held : {Key::LeftCtrl, Key::LeftShift}) input.Push(Engine::KeyChanged{held, false});
+        RunSeconds(1);
+    };
+
+    chord({Key::G});
+    EXPECT_TRUE(booth.IsOpened());
+    EXPECT_FALSE(Find<BaseWindow>("TitleCheats").IsOpened());
+    chord({Key::G});
+    EXPECT_FALSE(booth.IsOpened());
+
+    chord({Key::L});
+    EXPECT_EQ(Engine::Time::Scale(), 5);
+    chord({Key::L});
+    EXPECT_EQ(Engine::Time::Scale(), 1);
+    Engine::Time::SetScale(0);
+    chord({Key::L});
+    EXPECT_EQ(Engine::Time::Scale(), 1) << "a paused game";
+
+    chord({Key::G, Key::L});
+    EXPECT_TRUE(booth.IsOpened());
     EXPECT_EQ(Engine::Time::Scale(), 1);
 }
 

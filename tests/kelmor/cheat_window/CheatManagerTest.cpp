@@ -1,9 +1,13 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Dropdown.h"
 #include "engine/ui/widgets/InputField.h"
+#include "engine/ui/widgets/Toggle.h"
 #include "kelmor/cheat_window/AddItemWindow.h"
 #include "kelmor/cheat_window/AddMoneyWindow.h"
 #include "kelmor/cheat_window/CheatManager.h"
+#include "kelmor/gameplay/day/DaySO.h"
 #include "kelmor/gameplay/player/PlayerDataManager.h"
 #include "kelmor/inventory/ItemSO.h"
 #include "kelmor/main_menu/StartGameSettings.h"
@@ -101,6 +105,32 @@ TEST_F(CheatManagerTest, InTheBoothTheChordOpensTheBoothsWindowAndSwitchesTheSpe
     chord({Key::G, Key::L});
     EXPECT_TRUE(booth.IsOpened());
     EXPECT_EQ(Engine::Time::Scale(), 1);
+}
+
+TEST_F(CheatManagerTest, ThePickedDayAndPrologueGoToTheNewGameAndThePickerForgetsThemOnClosing) {
+    LoadScene("[{template: managers/databases}, {template: managers/cheats}]");
+    StartGameSettings::Current() = {.isLoadGame = true};
+    std::optional<bool> showProlog;
+    CheatManager::Instance()->OpenDayPickerWindow([&showProlog](bool show) { showProlog = show; });
+    RunSeconds(1);
+
+    auto& days = Find<Engine::Dropdown>("DayChoice");
+    auto& prologue = Find<Engine::Toggle>("ShowPrologue");
+    ASSERT_EQ(days.Options().size(), Orvex::DatabaseRegistrySO::GetAssetList<DaySO>().size());
+    EXPECT_EQ(days.Options().at(2), "Day 3");
+    days.SetValue(2);
+    prologue.SetOn(true);
+    Find<Engine::Button>("StartOnDay").Click();
+    RunSeconds(1);
+
+    EXPECT_EQ(showProlog, true);
+    const StartGameSettings& settings = StartGameSettings::Current();
+    EXPECT_FALSE(settings.isLoadGame);
+    EXPECT_TRUE(settings.customStartDay);
+    EXPECT_EQ(settings.startOnDay, 3);
+    EXPECT_FALSE(Find<BaseWindow>("DayPicker").IsOpened());
+    EXPECT_EQ(days.Value(), 0);
+    EXPECT_FALSE(prologue.IsOn());
 }
 
 TEST_F(CheatManagerTest, AChosenDayLastsUntilTheBoothIsLeft) {

@@ -1,13 +1,19 @@
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Dropdown.h"
 #include "engine/ui/widgets/InputField.h"
+#include "engine/ui/widgets/Toggle.h"
 #include "kelmor/cheat_window/AddItemWindow.h"
 #include "kelmor/cheat_window/AddMoneyWindow.h"
 #include "kelmor/cheat_window/CheatManager.h"
+#include "kelmor/gameplay/day/DaySO.h"
 #include "kelmor/gameplay/player/PlayerDataManager.h"
 #include "kelmor/inventory/ItemSO.h"
 #include "kelmor/main_menu/StartGameSettings.h"
 #include "orvex/save_system/database/DatabaseRegistrySO.h"
 #include "orvex/scene_management/channel/SceneDataEventChannelSO.h"
+#include "orvex/utility/configuration/StartGameConfigurationSO.h"
 #include "support/BoothTest.h"
 #include "support/Player.h"
 
@@ -65,6 +71,66 @@ TEST_F(CheatManagerTest, TheKeysDoNothingInAnOrdinaryBuild) {
     }
     EXPECT_FALSE(Find<BaseWindow>("TitleCheats").IsOpened());
     EXPECT_EQ(Engine::Time::Scale(), 1);
+}
+
+TEST_F(CheatManagerTest, InTheBoothTheChordOpensTheBoothsWindowAndSwitchesTheSpeed) {
+    Engine::Assets().ChooseGlobal(Asset<Orvex::StartGameConfigurationSO>("CheatGame"));
+    StartNewGame();
+    auto& booth = Find<BaseWindow>("BoothCheats");
+    // The keys, pressed together in one frame while left Ctrl and Shift are held.
+    const auto chord = [this](std::initializer_list<Key> keys) {
+        auto& input = Engine::Service<Engine::Input>();
+        for (const Key held : {Key::LeftCtrl, Key::LeftShift}) input.Push(Engine::KeyChanged{held, true});
+        for (const Key key : keys) input.Push(Engine::KeyChanged{key, true});
+        RunFrames();
+        for (const Key key : keys) input.Push(Engine::KeyChanged{key, false});
+        for (const Key held : {Key::LeftCtrl, Key::LeftShift}) input.Push(Engine::KeyChanged{held, false});
+        RunSeconds(1);
+    };
+
+    chord({Key::G});
+    EXPECT_TRUE(booth.IsOpened());
+    EXPECT_FALSE(Find<BaseWindow>("TitleCheats").IsOpened());
+    chord({Key::G});
+    EXPECT_FALSE(booth.IsOpened());
+
+    chord({Key::L});
+    EXPECT_EQ(Engine::Time::Scale(), 5);
+    chord({Key::L});
+    EXPECT_EQ(Engine::Time::Scale(), 1);
+    Engine::Time::SetScale(0);
+    chord({Key::L});
+    EXPECT_EQ(Engine::Time::Scale(), 1) << "a paused game";
+
+    chord({Key::G, Key::L});
+    EXPECT_TRUE(booth.IsOpened());
+    EXPECT_EQ(Engine::Time::Scale(), 1);
+}
+
+TEST_F(CheatManagerTest, ThePickedDayAndPrologueGoToTheNewGameAndThePickerForgetsThemOnClosing) {
+    LoadScene("[{template: managers/databases}, {template: managers/cheats}]");
+    StartGameSettings::Current() = {.isLoadGame = true};
+    std::optional<bool> showProlog;
+    CheatManager::Instance()->OpenDayPickerWindow([&showProlog](bool show) { showProlog = show; });
+    RunSeconds(1);
+
+    auto& days = Find<Engine::Dropdown>("DayChoice");
+    auto& prologue = Find<Engine::Toggle>("ShowPrologue");
+    ASSERT_EQ(days.Options().size(), Orvex::DatabaseRegistrySO::GetAssetList<DaySO>().size());
+    EXPECT_EQ(days.Options().at(2), "Day 3");
+    days.SetValue(2);
+    prologue.SetOn(true);
+    Find<Engine::Button>("StartOnDay").Click();
+    RunSeconds(1);
+
+    EXPECT_EQ(showProlog, true);
+    const StartGameSettings& settings = StartGameSettings::Current();
+    EXPECT_FALSE(settings.isLoadGame);
+    EXPECT_TRUE(settings.customStartDay);
+    EXPECT_EQ(settings.startOnDay, 3);
+    EXPECT_FALSE(Find<BaseWindow>("DayPicker").IsOpened());
+    EXPECT_EQ(days.Value(), 0);
+    EXPECT_FALSE(prologue.IsOn());
 }
 
 TEST_F(CheatManagerTest, AChosenDayLastsUntilTheBoothIsLeft) {

@@ -248,5 +248,17 @@ TEST_F(ConversationTest, ACutsceneBackgroundHoldsTheLineThenCrossFadesAndGoesWit
     EXPECT_TRUE(Portrait("Mara").GetObject().IsActiveSelf());
 }
 
+TEST_F(ConversationTest, ACutsceneBackgroundForTheFirstLineComesWithoutAFade) {
+    AddFile("templates/still.yaml", "{name: Still, StillBackdrop: {}}");
+    AddAssets("CutsceneSO: {Still: {assetName: title, cutscenePrefab: still}}");
+    Stage("== A\nMara: a\n ! ConversationBackgroundChannel.RaiseEvent: Still\nJoss: b");
+    HoldFades();
+    Play("A");
+    EXPECT_EQ(Find("MovingBackdrop").ChildCount(), 1);
+    EXPECT_TRUE(fades.empty());
+    EXPECT_EQ(Watch("Panels", 2), "ab");
+    EXPECT_TRUE(fades.empty());
+}
+
 }  // namespace
 }  // namespace Kelmor

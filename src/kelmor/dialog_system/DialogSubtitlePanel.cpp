@@ -35,7 +35,7 @@ void DialogSubtitlePanel::OnHidden() {
 }
 
 void DialogSubtitlePanel::SetSubtitleTextContent(const Engine::SpokenLine& subtitle) {
-    ShowDialogueActor(subtitle.speaker.Get(), {this, [this] { BeginTyping(); }});
+    ShowDialogueActor(subtitle.speaker.Get(), {this, [this, line = LinesShown()] { BeginTyping(line); }});
 }
 
 void DialogSubtitlePanel::ShowDialogueActor(Engine::Transform* actorTransform, Engine::Callback<> callback) {

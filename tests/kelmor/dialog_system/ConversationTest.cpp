@@ -1,4 +1,5 @@
 #include "engine/conversation/ScriptMachine.h"
+#include "engine/conversation/view/LinePanel.h"
 #include "engine/localization/Localization.h"
 #include "engine/reflect/Type.h"
 #include "engine/render/CanvasGroup.h"
@@ -177,6 +178,23 @@ TEST_F(ConversationTest, ALineThatWaitsForItsPortraitCountsAsTypingAndNeverComes
     EXPECT_EQ(Watch("Panels", 1), "b");
 }
 
+// Gault's line is waved through while his portrait fades in; the end of that fade must not start Odo's line, whose
+// portrait comes later.
+TEST_F(ConversationTest, AnEarlierPortraitsFadeDoesNotStartTheNextLine) {
+    Stage(
+        "== A\n(Mara left, Joss right, Pell right)\nGault: a\n ~ Swap('Joss', 'Gault')\nOdo: b\n ~ Swap('Pell', "
+        "'Odo')");
+    Play("A");
+    RunSeconds(0.1f);
+    Find<DialogUI>("Conversation").FastForward();
+    EXPECT_EQ(Line(), "a");
+    Find<DialogUI>("Conversation").FastForward();
+    RunSeconds(0.25f);
+    EXPECT_EQ(Line(), "");
+    EXPECT_TRUE(Find<DialogUI>("Conversation").FocusedPanel()->IsTyping());
+    EXPECT_EQ(Watch("Panels", 1), "b");
+}
+
 TEST_F(ConversationTest, AnActorWithoutACharacterIsOnlyHeard) {
     Stage("actor Ghost {showName: maybe}\n== A\nGhost: boo");
     Play("A");
@@ -228,6 +246,18 @@ TEST_F(ConversationTest, ACutsceneBackgroundHoldsTheLineThenCrossFadesAndGoesWit
     RunSeconds(1);
     EXPECT_EQ(Find("MovingBackdrop").ChildCount(), 0);
     EXPECT_TRUE(Portrait("Mara").GetObject().IsActiveSelf());
+}
+
+TEST_F(ConversationTest, ACutsceneBackgroundForTheFirstLineComesWithoutAFade) {
+    AddFile("templates/still.yaml", "{name: Still, StillBackdrop: {}}");
+    AddAssets("CutsceneSO: {Still: {assetName: title, cutscenePrefab: still}}");
+    Stage("== A\nMara: a\n ! ConversationBackgroundChannel.RaiseEvent: Still\nJoss: b");
+    HoldFades();
+    Play("A");
+    EXPECT_EQ(Find("MovingBackdrop").ChildCount(), 1);
+    EXPECT_TRUE(fades.empty());
+    EXPECT_EQ(Watch("Panels", 2), "ab");
+    EXPECT_TRUE(fades.empty());
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ void LinePanel::OpenOnStartConversation(const std::string& speakerName, Speaker*
 void LinePanel::ShowLine(const SpokenLine& line) {
     nameText->SetText(line.speakerName);
     waitingText = line.text;
+    ++linesShown;
     SetSubtitleTextContent(line);
 }
 
@@ -42,7 +43,7 @@ bool LinePanel::IsTyping() const {
 }
 
 void LinePanel::CompleteText() {
-    BeginTyping();
+    BeginTyping(linesShown);
     typewriter->Stop();
 }
 
@@ -50,7 +51,8 @@ Typewriter& LinePanel::GetTypewriter() const {
     return *typewriter;
 }
 
-void LinePanel::BeginTyping() {
+void LinePanel::BeginTyping(unsigned line) {
+    if (line != linesShown) return;
     if (const auto text = std::exchange(waitingText, std::nullopt)) typewriter->Play(*text);
 }
 

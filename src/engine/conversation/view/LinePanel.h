@@ -35,10 +35,12 @@ public:
     Typewriter& GetTypewriter() const;
 
 protected:
-    /// An override may put off calling `BeginTyping`.
-    virtual void SetSubtitleTextContent(const SpokenLine&) { BeginTyping(); }
-    /// Types the line that is waiting. Does nothing once that has been completed or dropped.
-    void BeginTyping();
+    /// An override may put off calling `BeginTyping` with `LinesShown()` as it was then.
+    virtual void SetSubtitleTextContent(const SpokenLine&) { BeginTyping(linesShown); }
+    /// Types the line that is waiting, if it is still the `line`th shown. Does nothing once that has been completed or
+    /// dropped, or another line has come.
+    void BeginTyping(unsigned line);
+    unsigned LinesShown() const { return linesShown; }
 
     Ref<Text> nameText;
 
@@ -51,6 +53,7 @@ private:
     std::string showTrigger = "Show";
 
     std::optional<std::string> waitingText;
+    unsigned linesShown = 0;
 };
 
 }  // namespace Engine

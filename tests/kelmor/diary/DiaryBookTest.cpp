@@ -186,6 +186,31 @@ DiarySO:
                 testing::Each(testing::Not(testing::AnyOf(HasSubstr("'Stray' (en)"), HasSubstr("'Long' (es)")))));
 }
 
+TEST_F(DiaryBookTest, ARecordIsSavedAsItsDiaryAndItsStickersAndComesBackTurned) {
+    Engine::AllScenes().Load("managers");
+    RunFrames(3);
+    DiaryDataList records{Record("BlankDiary"), Record("BlankDiary", {{0, "GullSticker"}})};
+    DiaryDecorationData& gull = *records[1]->decorationSettingList[0].value;
+    gull.SetDecorationId();
+    gull.rotation = {0, 0, 292.5f};
+    const std::string json = Engine::ToJson(Engine::Codec<DiaryDataList>::Write(records));
+    EXPECT_EQ(json,
+              R"([{"diaryId":"BlankDiary |(DiarySO)|","decorationSettingList":[]},)"
+              R"({"diaryId":"BlankDiary |(DiarySO)|","decorationSettingList":[{"key":0,"value":{)"
+              R"("decorationId":"GullSticker |(DiaryDecorationSO)|",)"
+              R"("anchoredPosition":{"x":0.0,"y":0.0},"originalPivot":{"x":0.5,"y":0.5},)"
+              R"("originalAnchorMax":{"x":0.5,"y":0.5},"originalAnchorMin":{"x":0.5,"y":0.5},)"
+              R"("overrideSize":{"x":160.0,"y":160.0},"rotation":{"x":0.0,"y":0.0,"z":292.5},"userInputText":""}}]}])");
+
+    DiaryDataList restored;
+    Engine::Reader(nullptr, Engine::Reader::Mode::Stored).Read(restored, Engine::ParseJson(json, "save"));
+    DiaryPages::LoadSOReferences(restored);
+    LoadScene("[{template: diary/table}]");
+    Book().ShowDiary(restored);
+    RunFrames();
+    EXPECT_FLOAT_EQ(Find("GullSticker").GetTransform().WorldRotation(), 292.5f);
+}
+
 TEST_F(DiaryBookTest, ADamagedRecordLosesOnlyWhatIsDamaged) {
     Engine::AllScenes().Load("managers");
     RunFrames(3);

@@ -77,6 +77,7 @@ void ReadPlain(Vec2& value, const Node& node) {
 }
 
 void ReadPlain(Vec3& value, const Node& node) {
+    if (node.IsScalar()) return void(value = Vec3(node.Float()));
     const auto [x, y, z] = ReadNumbers<3>(node, "xyz", "[x, y, z]");
     value = {x, y, z};
 }

@@ -58,9 +58,9 @@ const ValueType& ValueTypeOf() {
     return TYPE;
 }
 
-/// A `Vec2` is `[x, y]`, or one number for both, and a `Vec3` is `[x, y, z]`. A `Rect` is `[left, bottom, right, top]`.
-/// A `Color` is "#rrggbb", "#rrggbbaa" or a name from palette.yaml, with an optional alpha after a space ("ink 0.5");
-/// or `[r, g, b, a]`.
+/// A `Vec2` is `[x, y]`, or one number for both, and a `Vec3` is `[x, y, z]`, or one number for all three. A `Rect` is
+/// `[left, bottom, right, top]`. A `Color` is "#rrggbb", "#rrggbbaa" or a name from palette.yaml, with an optional
+/// alpha after a space ("ink 0.5"); or `[r, g, b, a]`.
 /// A `Node` field keeps its content as it is, for the owner to read later.
 template <class V>
 concept Plain =

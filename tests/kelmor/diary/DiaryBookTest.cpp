@@ -202,13 +202,19 @@ TEST_F(DiaryBookTest, ARecordIsSavedAsItsDiaryAndItsStickersAndComesBackTurned) 
               R"("originalAnchorMax":{"x":0.5,"y":0.5},"originalAnchorMin":{"x":0.5,"y":0.5},)"
               R"("overrideSize":{"x":160.0,"y":160.0},"rotation":{"x":0.0,"y":0.0,"z":292.5},"userInputText":""}}]}])");
 
-    DiaryDataList restored;
-    Engine::Reader(nullptr, Engine::Reader::Mode::Stored).Read(restored, Engine::ParseJson(json, "save"));
-    DiaryPages::LoadSOReferences(restored);
+    // An earlier file kept only the angle about z.
+    const std::string turn = R"({"x":0.0,"y":0.0,"z":292.5})";
+    std::string earlier = json;
+    earlier.replace(earlier.find(turn), turn.size(), "292.5");
     LoadScene("[{template: diary/table}]");
-    Book().ShowDiary(restored);
-    RunFrames();
-    EXPECT_FLOAT_EQ(Find("GullSticker").GetTransform().WorldRotation(), 292.5f);
+    for (const std::string& file : {json, earlier}) {
+        DiaryDataList restored;
+        Engine::Reader(nullptr, Engine::Reader::Mode::Stored).Read(restored, Engine::ParseJson(file, "save"));
+        DiaryPages::LoadSOReferences(restored);
+        Book().ShowDiary(restored);
+        RunFrames();
+        EXPECT_FLOAT_EQ(Find("GullSticker").GetTransform().WorldRotation(), 292.5f) << file;
+    }
 }
 
 TEST_F(DiaryBookTest, ADamagedRecordLosesOnlyWhatIsDamaged) {

@@ -3,6 +3,7 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +13,8 @@ namespace Engine {
 
 /// A point, offset, size or scale. Y is up; one unit is one pixel of the 1920 x 1080 design.
 using Vec2 = glm::vec2;
+/// Three numbers that go together, such as angles about the x, y and z axes.
+using Vec3 = glm::vec3;
 
 /// Red, green, blue and alpha from 0 to 1, not premultiplied.
 struct Color {

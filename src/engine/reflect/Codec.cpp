@@ -76,6 +76,12 @@ void ReadPlain(Vec2& value, const Node& node) {
     value = {x, y};
 }
 
+void ReadPlain(Vec3& value, const Node& node) {
+    if (node.IsScalar()) return void(value = Vec3(node.Float()));
+    const auto [x, y, z] = ReadNumbers<3>(node, "xyz", "[x, y, z]");
+    value = {x, y, z};
+}
+
 void ReadPlain(Rect& value, const Node& node) {
     const auto [left, bottom, right, top] = ReadNumbers<4>(node, "lbrt", "[left, bottom, right, top]");
     value = {{left, bottom}, {right, top}};
@@ -123,6 +129,10 @@ Node WritePlain(Vec2 value) {
     return WriteNumbers("xy", {value.x, value.y});
 }
 
+Node WritePlain(Vec3 value) {
+    return WriteNumbers("xyz", {value.x, value.y, value.z});
+}
+
 Node WritePlain(Rect value) {
     return WriteNumbers("lbrt", {value.min.x, value.min.y, value.max.x, value.max.y});
 }
@@ -151,6 +161,7 @@ template struct PlainCodec<float>;
 template struct PlainCodec<double>;
 template struct PlainCodec<std::string>;
 template struct PlainCodec<Vec2>;
+template struct PlainCodec<Vec3>;
 template struct PlainCodec<Rect>;
 template struct PlainCodec<Color>;
 template struct PlainCodec<Node>;

@@ -58,13 +58,15 @@ const ValueType& ValueTypeOf() {
     return TYPE;
 }
 
-/// A `Vec2` is `[x, y]`, or one number for both. A `Rect` is `[left, bottom, right, top]`. A `Color` is "#rrggbb",
-/// "#rrggbbaa" or a name from palette.yaml, with an optional alpha after a space ("ink 0.5"); or `[r, g, b, a]`.
+/// A `Vec2` is `[x, y]`, or one number for both, and a `Vec3` is `[x, y, z]`, or one number for all three. A `Rect` is
+/// `[left, bottom, right, top]`. A `Color` is "#rrggbb", "#rrggbbaa" or a name from palette.yaml, with an optional
+/// alpha after a space ("ink 0.5"); or `[r, g, b, a]`.
 /// A `Node` field keeps its content as it is, for the owner to read later.
 template <class V>
-concept Plain = std::same_as<V, bool> || std::same_as<V, int> || std::same_as<V, long> || std::same_as<V, long long> ||
-                std::same_as<V, float> || std::same_as<V, double> || std::same_as<V, std::string> ||
-                std::same_as<V, Vec2> || std::same_as<V, Rect> || std::same_as<V, Color> || std::same_as<V, Node>;
+concept Plain =
+    std::same_as<V, bool> || std::same_as<V, int> || std::same_as<V, long> || std::same_as<V, long long> ||
+    std::same_as<V, float> || std::same_as<V, double> || std::same_as<V, std::string> || std::same_as<V, Vec2> ||
+    std::same_as<V, Vec3> || std::same_as<V, Rect> || std::same_as<V, Color> || std::same_as<V, Node>;
 
 template <class V>
 struct PlainCodec {

@@ -186,6 +186,37 @@ DiarySO:
                 testing::Each(testing::Not(testing::AnyOf(HasSubstr("'Stray' (en)"), HasSubstr("'Long' (es)")))));
 }
 
+TEST_F(DiaryBookTest, ARecordIsSavedAsItsDiaryAndItsStickersAndComesBackTurned) {
+    Engine::AllScenes().Load("managers");
+    RunFrames(3);
+    DiaryDataList records{Record("BlankDiary"), Record("BlankDiary", {{0, "GullSticker"}})};
+    DiaryDecorationData& gull = *records[1]->decorationSettingList[0].value;
+    gull.SetDecorationId();
+    gull.rotation = {0, 0, 292.5f};
+    const std::string json = Engine::ToJson(Engine::Codec<DiaryDataList>::Write(records));
+    EXPECT_EQ(json,
+              R"([{"diaryId":"BlankDiary |(DiarySO)|","decorationSettingList":[]},)"
+              R"({"diaryId":"BlankDiary |(DiarySO)|","decorationSettingList":[{"key":0,"value":{)"
+              R"("decorationId":"GullSticker |(DiaryDecorationSO)|",)"
+              R"("anchoredPosition":{"x":0.0,"y":0.0},"originalPivot":{"x":0.5,"y":0.5},)"
+              R"("originalAnchorMax":{"x":0.5,"y":0.5},"originalAnchorMin":{"x":0.5,"y":0.5},)"
+              R"("overrideSize":{"x":160.0,"y":160.0},"rotation":{"x":0.0,"y":0.0,"z":292.5},"userInputText":""}}]}])");
+
+    // An earlier file kept only the angle about z.
+    const std::string turn = R"({"x":0.0,"y":0.0,"z":292.5})";
+    std::string earlier = json;
+    earlier.replace(earlier.find(turn), turn.size(), "292.5");
+    LoadScene("[{template: diary/table}]");
+    for (const std::string& file : {json, earlier}) {
+        DiaryDataList restored;
+        Engine::Reader(nullptr, Engine::Reader::Mode::Stored).Read(restored, Engine::ParseJson(file, "save"));
+        DiaryPages::LoadSOReferences(restored);
+        Book().ShowDiary(restored);
+        RunFrames();
+        EXPECT_FLOAT_EQ(Find("GullSticker").GetTransform().WorldRotation(), 292.5f) << file;
+    }
+}
+
 TEST_F(DiaryBookTest, ADamagedRecordLosesOnlyWhatIsDamaged) {
     Engine::AllScenes().Load("managers");
     RunFrames(3);

@@ -1,4 +1,5 @@
 #include "DiaryTest.h"
+#include "engine/text/Text.h"
 #include "engine/ui/widgets/InputField.h"
 #include "kelmor/diary/sticker/DecorationWindow.h"
 
@@ -124,6 +125,28 @@ TEST_F(StickerTest, ANoteGrowsFromItsCornerAndIsPushedBackOntoItsPage) {
     EXPECT_FALSE(NoteField().IsEditing()) << "it was moved";
     Press("StickyNote");
     EXPECT_TRUE(NoteField().IsEditing());
+}
+
+TEST_F(StickerTest, NotesInARowAskForDifferentThingsAndANoteWithNoPromptsAsksForNothing) {
+    AddFile("templates/bare-note.yaml",
+            "{name: Note, template: diary/note, TextDecorationEntry: {randomPlaceholderTextPool: []}}");
+    AddAssets("DiaryDecorationSO: {BareNote: {prefab: bare-note, showInDecorationWindow: false}}");
+    OpenTray();
+    const auto prompt = [](const char* kind) {
+        return Tray()
+            .CreateEntry(Asset<DiaryDecorationSO>(kind))
+            .GetObject()
+            .FindChild("Field/Prompt")
+            ->GetComponent<Engine::Text>()
+            ->GetText();
+    };
+    std::string previous = prompt("StickyNote");
+    for (int note = 0; note < 6; ++note) {
+        const std::string next = prompt("StickyNote");
+        EXPECT_NE(next, previous);
+        previous = next;
+    }
+    EXPECT_EQ(prompt("BareNote"), "");
 }
 
 TEST_F(StickerTest, ANoteDroppedOverNothingIsNotEdited) {

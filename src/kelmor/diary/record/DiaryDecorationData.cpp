@@ -28,7 +28,7 @@ DiaryDecorationData::DiaryDecorationData(const DecorationEntry& entry)
       originalAnchorMax(entry.CurrentRect().AnchorMax()),
       originalAnchorMin(entry.CurrentRect().AnchorMin()),
       overrideSize(entry.CurrentRect().SizeDelta()),
-      rotation(entry.CurrentRect().WorldRotation()),
+      rotation(0, 0, entry.CurrentRect().WorldRotation()),
       userInputText(entry.GetUserInputText()) {
     SetDecorationId();
 }

@@ -36,7 +36,8 @@ public:
     Engine::Vec2 originalAnchorMax{0, 0};
     Engine::Vec2 originalAnchorMin{0, 0};
     Engine::Vec2 overrideSize{0, 0};
-    float rotation = 0;         // Degrees, in the world.
+    /// Degrees about x, y and z, in the world. A sticker turns only about z.
+    Engine::Vec3 rotation{0, 0, 0};
     std::string userInputText;  // Of a note.
 };
 

@@ -38,7 +38,7 @@ void BaseDecorationEntry::SetDecoration(DiaryDecorationSO& kind, DropCallback on
 
 void BaseDecorationEntry::SetDecoration(const DiaryDecorationData& placement) {
     RestoreRect(placement);
-    rectTransform->SetWorldRotation(placement.rotation);
+    rectTransform->SetWorldRotation(placement.rotation.z);
 }
 
 void BaseDecorationEntry::RestoreRect(const DiaryDecorationData& placement) {

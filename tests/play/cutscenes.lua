@@ -41,6 +41,7 @@ for _, cutscene in ipairs(PROGRAMME) do
     await_words(cutscene[page + 1])
     wait(1.2)
     shot(name .. "-" .. page)
+    if name == "Trailer" then assert(hears("trailer"), "the film is silent") end
     if page >= #cutscene - cutscene.presses then
       await_ready("NextCutscene")
       click("NextCutscene")

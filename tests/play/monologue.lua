@@ -4,6 +4,7 @@
 await_ready("Muse")
 click("Muse")
 await("Not a coin.")
+shot("waiting")
 wait(0.3)
 click({500, 800})  -- Anywhere will do.
 wait(5)
@@ -11,6 +12,7 @@ assert(not visible("MaraBalloon"), "it went on before the money came")
 
 click("Earn")
 await("Rb 120!")
+shot("released")
 await_ready("OpenBoothLog")
 click("OpenBoothLog")
 await_ready("BoothLog/Frame/Sheet/Close")

@@ -15,6 +15,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Bitmap.h"
 #include "engine/scene/Scenes.h"
+#include "engine/video/VideoPlayer.h"
 #include "orvex/utility/variable/VariableSO.h"
 #include "playtest/Player.h"
 #include "playtest/Sight.h"
@@ -143,6 +144,11 @@ void Call::Heard() {
         const float gain = source->IsMuted() ? 0 : source->Volume() * (source->Output() ? source->Output()->Gain() : 1);
         if (!source->IsPlaying() || gain < FAINTEST_HEARD) continue;
         Push(source->Clip()->Name());
+        lua_rawseti(lua, -2, luaL_len(lua, -2) + 1);
+    }
+    for (const VideoPlayer* player : AllScenes().FindComponents<VideoPlayer>()) {
+        if (!player->IsSounding() || (player->Output() ? player->Output()->Gain() : 1) < FAINTEST_HEARD) continue;
+        Push(player->Clip()->Name());
         lua_rawseti(lua, -2, luaL_len(lua, -2) + 1);
     }
 }

@@ -31,6 +31,7 @@ public:
 
     double CurrentTime() const { return time; }
     bool HasEnded() const { return time >= length; }
+    bool HasSound() const { return static_cast<bool>(voice); }
 
     void SetPaused(bool paused) {
         if (voice) voice->settings.paused = paused;
@@ -94,6 +95,10 @@ void VideoPlayer::Stop() {
 
 double VideoPlayer::CurrentTime() const {
     return film ? film->CurrentTime() : 0;
+}
+
+bool VideoPlayer::IsSounding() const {
+    return isPlaying && film && film->HasSound();
 }
 
 void VideoPlayer::OnEnabled() {

@@ -35,6 +35,9 @@ public:
     bool IsPrepared() const { return film != nullptr; }
     /// In seconds from the start of the clip.
     double CurrentTime() const;
+    /// Whether the clip's sound is going out: it has some, and it plays.
+    bool IsSounding() const;
+    MixerGroup* Output() const { return output.Get(); }
 
     Event<> onEnded;
     /// There is no clip, or it cannot be played. The player has logged the message and stopped.

@@ -35,7 +35,7 @@ void CutsceneManager::OnCreated() {
 
 void CutsceneManager::OnDestroyed() {
     sceneReadyChannel->RemoveListener({this, &CutsceneManager::OnSceneReady});
-    GameOverHook::Current().showGameOverWindow = false;
+    GameOverHook::Current() = {};
 }
 
 void CutsceneManager::OnSceneReady(const Engine::Ref<Orvex::GameSceneDataSO>& gameScene) {

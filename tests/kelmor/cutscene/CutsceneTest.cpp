@@ -105,6 +105,7 @@ TEST_F(CutsceneTest, AGameOverWindowComesBeforeTheUnloadAndOnlyForThatScene) {
     EXPECT_EQ(unloads[0].scene->Name(), "EndingDismissedCutscene");
     Unload();
     EXPECT_FALSE(GameOverHook::Current().showGameOverWindow);
+    EXPECT_FALSE(GameOverHook::Current().onShowGameOverWindow);
 }
 
 TEST_F(CutsceneTest, OnlyAnUnbrokenHoldSkipsThreeFramesAfterItIsLongEnough) {

@@ -89,6 +89,14 @@ TEST_F(PamphletTest, TheOutcomeWaitsForTheLastOfSeveralStacks) {
     }
 }
 
+TEST_F(PamphletTest, AStackStillAwaitedWhenTheDayEndsIsNotAwaitedTheNextDay) {
+    Find<PamphletContainer>("FlyerStacks").onAnyPamphletHolderFromDriver.Add([](const Engine::Callback<>&) {});
+    Window().ClearPamphletOnChangeCashPanel();
+    Window().SpawnPamphletOnChangeCashPanel({&Asset<PamphletSO>("AuthorityFlyer")});
+    Settle();
+    EXPECT_EQ(After("PrintKey"), "accepted");
+}
+
 TEST_F(PamphletTest, AStackThatIsAskedForWhileTheDeskIsShutGoesToTheNextDriverWhoPays) {
     After("PrintKey");
     Find<PamphletUIHolder>("ProtestStack").TryTriggerSendBackHolder();

@@ -6,6 +6,7 @@
 #include "kelmor/car/CarTypeSO.h"
 #include "kelmor/cashier/CashSO.h"
 #include "kelmor/contraband/TrunkItemSO.h"
+#include "kelmor/gameplay/GameManager.h"
 #include "kelmor/gameplay/visit/PaymentData.h"
 #include "kelmor/offense/OffenseSO.h"
 #include "kelmor/offense/data/OffenseData.h"
@@ -13,6 +14,8 @@
 #include "kelmor/penalty/PenaltyDatabaseSO.h"
 #include "kelmor/penalty/PenaltyManager.h"
 #include "orvex/save_system/database/DatabaseRegistrySO.h"
+#include "orvex/utility/variable/IntVariableSO.h"
+#include "support/BoothTest.h"
 #include "support/GameTest.h"
 #include "support/Player.h"
 
@@ -140,6 +143,57 @@ TEST_F(PenaltyTest, WhatIsNotDroppedIsBookedAndPagedOnASlip) {
     Testing::Player::Click(Find("DismissSlip"));
     RunSeconds(1);
     EXPECT_FALSE(slip);
+}
+
+class PenaltyJudgeTest : public Testing::BoothTest {
+protected:
+    PenaltyJudgeTest() {
+        AddAssets(R"(
+DayDatabaseSO: {StoryDays: [Arrests]}
+DaySO: {Arrests: {bossNoteSO: ArrestMemo, activities: [Wanted, Innocent]}}
+BossNoteSO: {ArrestMemo: {activeRuleSettings: [DetainLucanRule]}}
+ActivitySO:
+  Wanted: {isStoryRelated: true, customDriverStatus: true, driverStatusSO: LucanStatus}
+  Innocent: {like: Wanted, driverStatusSO: OdoStatus}
+PenaltySO: {Lenient: {penaltySourceType: Changes, penaltyTextHelper: Penalty/Change, disableWhenOtherPenaltyActiveList: [ContrabandPenalty]}}
+)");
+    }
+
+    static int Count(const char* variable) { return Asset<Orvex::IntVariableSO>(variable).GetIntValue(); }
+
+    void DetainNextCar() {
+        WaitForDriver();
+        const size_t served = Game().GetPaymentRecords().size();
+        Raise("TransceiverDetainChannel");
+        RunUntil([served] { return Game().GetPaymentRecords().size() > served; }, "the car to be taken away");
+    }
+};
+
+TEST_F(PenaltyJudgeTest, ARightfulArrestIsAReportAndAWrongOneIsFined) {
+    StartNewGame();
+    CloseMorningWindow();
+    DetainNextCar();
+    EXPECT_EQ(Count("ReportCountVar"), 1);
+    EXPECT_EQ(Count("PenaltyCountVar"), 0);
+
+    DetainNextCar();
+    EXPECT_EQ(Count("ReportCountVar"), 1);
+    EXPECT_EQ(Count("PenaltyCountVar"), 1);
+    EXPECT_EQ(Game().GetPaymentRecords().back()->penaltyMoney, 25);
+}
+
+// The trunk's penalty waits for its guide. Whether it still rules out another depends on which is tested first.
+TEST_F(PenaltyJudgeTest, APenaltyDroppedForALockedGuideRulesOutOnlyThoseTestedBeforeIt) {
+    StartNewGame();
+    const auto gained = [](std::initializer_list<const char*> penalties) {
+        PenaltyList list;
+        for (const char* penalty : penalties) list.push_back({&Asset<PenaltySO>(penalty), 1});
+        PaymentData visit;
+        Find<PenaltyManager>("Penalties").ApplyPenalties(visit, list);
+        return visit.penaltyMoney;
+    };
+    EXPECT_EQ(gained({"ContrabandPenalty", "Lenient"}), 1);
+    EXPECT_EQ(gained({"Lenient", "ContrabandPenalty"}), 0);
 }
 
 }  // namespace

@@ -44,9 +44,10 @@ public:
         std::swap(operation, other.operation);
         return *this;
     }
-    ~Callback() {
+    // The analyzer cannot count holders: it takes each destruction for the last.
+    ~Callback() {  // NOLINTBEGIN(clang-analyzer-cplusplus.NewDelete*)
         if (operation && --operation->holders == 0) delete operation;
-    }
+    }  // NOLINTEND(clang-analyzer-cplusplus.NewDelete*)
 
     /// Whether calling it would do anything.
     explicit operator bool() const { return operation && !operation->owner.IsExpired(); }

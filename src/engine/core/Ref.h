@@ -13,7 +13,8 @@ class Tracked {
 public:
     Tracked() = default;
     Tracked(const Tracked&) {}
-    Tracked& operator=(const Tracked&) { return *this; }
+    // A copy keeps its own identity, so there is nothing to guard against.
+    Tracked& operator=(const Tracked&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
     virtual ~Tracked();
 
 protected:

@@ -80,7 +80,7 @@ Drawn<T> RandomEngine::SelectRandomItem(const std::vector<T>& items, const std::
     for (const T& item : items) candidates.push_back(AsDrawn(item));
     if (excludeLastItem && items.size() > 1) candidates = ExcludeItems(source, candidates);
 
-    const Drawn<T> pick = Utils::SelectRandomItem(candidates);
+    Drawn<T> pick = Utils::SelectRandomItem(candidates);
     SetLastSelectedValue(source, pick);
     return pick;
 }

@@ -2,7 +2,7 @@
 -- playtest: --overlay empty-road --config cheat
 require "evenings"
 
-start_on_day(6)
+start_on_day(7)
 open_the_booth()
 settle_the_summary()
 await("NextLine", 20)

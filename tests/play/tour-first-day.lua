@@ -44,16 +44,19 @@ hold("BarrierButton", 2.5)
 wait(0.8)
 snap("first-car-leaving")
 
--- The second car is charged as a lorry, and let through short, which the next one's slip tells of.
+-- The second car is given too much change, which a slip tells of.
 await_car()
 snap("second-car")
-charge("LorryKey")
-snap("wrong-class")
-click_when_ready("PrintKey")
-for _ = 1, 40 do
-  if visible("Slip/Reason") then break end
-  play("careful", {frames = 30})
+charge("CarKey")
+snap("change-due")
+for _ = 1, 30 do
+  if try("Compartments/Tens", 1) then break end
+  if visible("NextBalloon") then pcall(click, "NextBalloon") end
 end
+wait(0.5)
+snap("change")
+let_through()
+listen_until("Slip/Reason")
 wait(1)
 snap("slip")
 try("DismissSlip")

@@ -136,6 +136,9 @@ if try("DeskCalculator") then
   try("PutAway")
 end
 
+-- Charged as a car, whatever it is, so that the next car brings a slip if it was not.
+try("PrintKey")
+
 -- The rest of the shift, by the careful clerk.
 watch_shift("shift")
 wait(3)

@@ -87,6 +87,7 @@ function watch_shift(name)
     if visible("SummaryContinue") then break end
     play("careful", {frames = 60 * 5})
     snap(name .. "-" .. n)
+    if visible("Slip/Reason") then snap(name .. "-" .. n .. "-slip") end
     if visible("SummaryContinue") then break end
     play("careful", {cars = 1})
   end

@@ -49,17 +49,20 @@ await_car()
 snap("second-car")
 charge("CarKey")
 snap("change-due")
+-- Its compartment may still be moving under the driver's hint, so it is clicked without waiting for rest.
 for _ = 1, 30 do
-  if try("Compartments/Tens", 1) then break end
+  if pcall(click, "Compartments/Tens") then break end
   if visible("NextBalloon") then pcall(click, "NextBalloon") end
+  wait(0.5)
 end
 wait(0.5)
 snap("change")
-let_through()
-listen_until("Slip/Reason")
-wait(1)
-snap("slip")
-try("DismissSlip")
+if not pcall(let_through) then play("careful", {cars = 1}) end
+if pcall(listen_until, "Slip/Reason") then
+  wait(1)
+  snap("slip")
+  try("DismissSlip")
+end
 
 -- The props of the desk, while the next car waits.
 await_car()

@@ -1,0 +1,68 @@
+-- playtest: --overlay empty-road --config demo
+-- playtest: --overlay empty-road --config exhibition
+-- The demo and the exhibition stand in both languages: their title, the trailer, the challenge's warning and the question at
+-- the end of a short game. No words are a term's key or reach the edge. With --shots, a picture of each; see tour.lua.
+require "tour"
+require "evenings"
+
+local exhibition = variable("IsExpoModeVar")
+
+local function title_screen()
+  for _ = 1, 200 do
+    if visible("NewGameButton") then break end
+    if visible("LanguageWindow/Frame/Sheet/Content/Confirm") then key("Return") end
+    if visible("DemoCard/Body") then
+      wait(1)
+      look("demo-card")
+      await("DisclaimerCard/Body")
+    end
+    wait(0.1)
+  end
+  to_title()
+  wait(1)
+  look("title")
+end
+
+local function trailer()
+  await("Invitation", 40)
+  wait(3)
+  look("trailer", false)
+  click {WIDTH / 2, HEIGHT / 2}
+  await_ready("ChallengeButton", 3)
+end
+
+local function challenge()
+  click("ChallengeButton")
+  click_when_ready("OpenBooth")
+  click_when_ready("RuleBook/Volume/Close")
+  click_when_ready("OffenseBook/Volume/Close")
+  await("SecondsLeft", 62)
+  wait(1)
+  look("challenge-warning")
+  await("NewGameButton", 15)
+  await_ready("NewGameButton")
+end
+
+local function short_game()
+  click("NewGameButton")
+  skip_cutscene()
+  open_the_booth()
+  settle_the_summary()
+  watch_until("Answers/Yes")
+  look("short-game-end")
+  click("Answers/Yes")
+  to_title()
+end
+
+local function walk()
+  title_screen()
+  if exhibition then
+    trailer()
+    challenge()
+  end
+  short_game()
+end
+
+walk()
+speak("es")
+walk()

@@ -1,7 +1,8 @@
 -- playtest: --overlay empty-road --config demo
 -- playtest: --overlay empty-road --config exhibition
--- The demo and the exhibition stand in both languages: their title, the trailer, the challenge's warning and the question at
--- the end of a short game. No words are a term's key or reach the edge. With --shots, a picture of each; see tour.lua.
+-- The demo and the exhibition stand in both languages: their title, the trailer, the challenge's warning, the prologue and the
+-- question at the end of a short game. No words are a term's key or reach the edge. With --shots, a picture of each; see
+-- tour.lua for the shape.
 require "tour"
 require "evenings"
 
@@ -45,7 +46,12 @@ end
 
 local function short_game()
   click("NewGameButton")
-  skip_cutscene()
+  await_ready("SkipCutscene", 20)
+  for page = 1, 4 do
+    wait(page == 1 and 4 or 7)
+    look("prologue-" .. page, false)
+  end
+  if visible("SkipCutscene") then skip_cutscene() end
   open_the_booth()
   settle_the_summary()
   watch_until("Answers/Yes")

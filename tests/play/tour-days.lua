@@ -1,7 +1,8 @@
 -- playtest: --overlay tour --config cheat
 -- The season on an empty road, in English and then from the fourth day in Spanish: each morning's bulletin and paper, the
 -- memo, the pause menu, each evening's summary, shop and diary page, the notebook, the saves and the ending. No words are a
--- term's key or reach the edge. With --shots, a picture of each; see tour.lua for the shape.
+-- term's key or reach the edge. With --shots, a picture of each; see tour.lua for the shape. TOUR_LANGUAGES="es,en" in the
+-- environment takes the languages the other way round.
 require "tour"
 require "evenings"
 
@@ -107,6 +108,9 @@ local function evening(day)
   error("the diary never came")
 end
 
+local first, second = (os.getenv("TOUR_LANGUAGES") or "en,es"):match("(%a+),(%a+)")
+to_title()
+if first ~= "en" then speak(first) end
 new_game()
 for day = 1, 10 do
   if day == 4 then
@@ -115,7 +119,7 @@ for day = 1, 10 do
     wait(2)
     reopen()
     to_title()
-    speak("es")
+    speak(second)
     click_when_ready("LoadGameButton")
     await_ready("SaveCard#1")
     wait(0.6)

@@ -46,6 +46,7 @@ end
 
 -- Chooses the language in the settings of the title screen, and leaves them.
 function speak(language)
+  if language == LANGUAGE then return end
   LANGUAGE = language
   click_when_ready("SettingsButton")
   click_when_ready("GeneralTab")

@@ -93,7 +93,7 @@ local function evening(day)
   for _ = 1, 400 do
     if visible("SkipCutscene") then watch_cutscene(label .. "-cutscene") end
     if visible("CloseDiary") and pcall(await_ready, "CloseDiary", 0.2) then
-      wait(12)
+      wait(18)
       look(label .. "-diary")
       click("CloseDiary")
       wait(0.5)
@@ -111,7 +111,12 @@ end
 local first, second = (os.getenv("TOUR_LANGUAGES") or "en,es"):match("(%a+),(%a+)")
 to_title()
 if first ~= "en" then speak(first) end
-new_game()
+click("NewGameButton")
+await_ready("SkipCutscene", 20)
+click("SkipCutscene")
+await_ready("Yes")
+look("skip-prompt")
+click("Yes")
 for day = 1, 10 do
   if day == 4 then
     -- The rest of the season in Spanish, from its save.
@@ -124,6 +129,11 @@ for day = 1, 10 do
     await_ready("SaveCard#1")
     wait(0.6)
     look("load")
+    click("DeleteSave#1")
+    await_ready("No")
+    look("delete-prompt")
+    click("No")
+    await_ready("SaveCard#1")
     click("SaveCard#1")
     await_ready("Yes")
     look("load-prompt")

@@ -9,15 +9,17 @@ require "evenings"
 -- Every page of a cutscene that is showing.
 local function watch_cutscene(name)
   local page = 0
-  while visible("SkipCutscene") do
+  for _ = 1, 200 do
+    if not visible("SkipCutscene") then return end
     if pcall(await_ready, "NextCutscene", 0.5) then
       page = page + 1
       wait(0.6)
-      look(name .. "-" .. page, false)
+      look(name .. "-" .. page)
       click("NextCutscene")
       wait(0.5)
     end
   end
+  error(name .. " never ends")
 end
 
 local function close_the_guides()

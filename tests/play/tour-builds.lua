@@ -1,8 +1,8 @@
 -- playtest: --overlay empty-road --config demo
 -- playtest: --overlay empty-road --config exhibition
--- The demo and the exhibition stand in both languages: their title, the trailer, the challenge's warning, the prologue and the
--- question at the end of a short game. No words are a term's key or reach the edge. With --shots, a picture of each; see
--- tour.lua for the shape.
+-- The demo and the exhibition stand in both languages: their title, the trailer, the challenge and its end (and its warning,
+-- on a road where the shift lasts long enough), the prologue and the question at the end of a short game. No words are a
+-- term's key or reach the edge. With --shots, a picture of each; see tour.lua for the shape.
 require "tour"
 require "evenings"
 
@@ -34,14 +34,22 @@ end
 
 local function challenge()
   click("ChallengeButton")
-  click_when_ready("OpenBooth")
-  click_when_ready("RuleBook/Volume/Close")
-  click_when_ready("OffenseBook/Volume/Close")
-  await("SecondsLeft", 62)
+  open_the_booth()
+  for _ = 1, 300 do
+    if visible("SummaryContinue") then break end
+    if visible("StillHere") then
+      wait(1)
+      look("challenge-warning")
+      click("StillHere")
+    end
+    wait(1)
+  end
+  settle_the_summary()
+  await_ready("ThankYouPrompt/Frame/Sheet/Content/Answers/Yes", 20)
   wait(1)
-  look("challenge-warning")
-  await("NewGameButton", 15)
-  await_ready("NewGameButton")
+  look("challenge-end")
+  click("ThankYouPrompt/Frame/Sheet/Content/Answers/Yes")
+  to_title()
 end
 
 local function short_game()

@@ -1,5 +1,6 @@
 -- Looking at screens as a newcomer would. `require "tour"` makes these global.
--- The shape is TOUR_SIZE from the environment, such as "1024x768"; without it, 2400 x 1080 on a phone and 1920 x 1080 otherwise.
+-- The shape is TOUR_SIZE from the environment, such as "1024x768"; without it, 2400 x 1080 on a phone and 1920 x 1080
+-- otherwise.
 require "support"
 require "shift"
 

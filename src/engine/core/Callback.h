@@ -37,7 +37,7 @@ public:
     Callback(Function function) : Callback(nullptr, std::move(function)) {}
 
     // The analyzer cannot count holders: it takes each destruction for the last.
-    // NOLINTBEGIN(clang-analyzer-cplusplus.NewDelete*)
+    // NOLINTBEGIN(clang-analyzer-cplusplus.NewDelete)
     Callback(const Callback& other) : operation(other.operation) {
         if (operation) ++operation->holders;
     }
@@ -49,7 +49,7 @@ public:
     ~Callback() {
         if (operation && --operation->holders == 0) delete operation;
     }
-    // NOLINTEND(clang-analyzer-cplusplus.NewDelete*)
+    // NOLINTEND(clang-analyzer-cplusplus.NewDelete)
 
     /// Whether calling it would do anything.
     explicit operator bool() const { return operation && !operation->owner.IsExpired(); }

@@ -49,6 +49,8 @@ public:
         requires std::convertible_to<U*, T*>
     Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
+    // The analyzer cannot count holders: it takes each release for the last.
+    // NOLINTBEGIN(clang-analyzer-cplusplus.NewDelete)
     Ref(const Ref& other) : target(other.target), lifeline(other.lifeline) {
         if (lifeline) ++lifeline->holders;
     }
@@ -68,6 +70,7 @@ public:
     explicit operator bool() const { return Get() != nullptr; }
     /// Whether it named something that has since been destroyed.
     bool IsExpired() const { return lifeline && !lifeline->alive; }
+    // NOLINTEND(clang-analyzer-cplusplus.NewDelete)
 
     T* operator->() const {
         if (!Get()) Tracked::ThrowEmpty(typeid(T*), lifeline != nullptr);

@@ -54,7 +54,7 @@ Vec2 Image::PreferredSize() const {
 }
 
 Rect Image::LocalBounds() {
-    const Rect rectangle = Graphic::LocalBounds();
+    Rect rectangle = Graphic::LocalBounds();
     const Vec2 own = OwnSize();
     if (rectangle.Size() == Vec2(0)) {
         return inPlace && ShownSprite() ? ShownSprite()->Bounds() : Rect{own * -0.5f, own * 0.5f};

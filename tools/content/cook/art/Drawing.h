@@ -9,7 +9,7 @@
 
 #include "engine/content/Node.h"
 
-struct _xmlDoc;  // NOLINT(bugprone-reserved-identifier): the library's own name
+struct _xmlDoc;
 
 namespace Cook {
 

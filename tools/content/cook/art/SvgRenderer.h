@@ -6,7 +6,7 @@
 #include "content/cook/art/Bitmap.h"
 #include "content/cook/art/Drawing.h"
 
-struct _RsvgHandle;  // NOLINT(bugprone-reserved-identifier): the library's own name
+struct _RsvgHandle;
 
 namespace Cook {
 

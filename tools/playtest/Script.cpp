@@ -5,7 +5,6 @@
 #include <lauxlib.h>
 #include <lua.h>
 #include <lualib.h>
-
 #include <unistd.h>
 
 #include <fstream>
@@ -142,9 +141,8 @@ void Call::Measure() {
     } counter;
     const SessionOptions& options = player.session.Options();
     if (options.drawsEveryFrame || options.showsWindow) {
-        player.session.onFrame.Add({&counter, [&counter] {
-                                        counter.most = std::max(counter.most, Service<Renderer>().DrawCalls());
-                                    }});
+        player.session.onFrame.Add(
+            {&counter, [&counter] { counter.most = std::max(counter.most, Service<Renderer>().DrawCalls()); }});
     }
     const std::size_t first = player.session.Measured().frameMs.size();
     const double began = player.session.WallSeconds();
@@ -281,32 +279,19 @@ int Bound(lua_State* lua) {
 }
 
 constexpr luaL_Reg FUNCTIONS[] = {
-    {"click", Bound<&Call::Click>},
-    {"hold", Bound<&Call::Hold>},
-    {"drag", Bound<&Call::Drag>},
-    {"hover", Bound<&Call::Hover>},
-    {"press", Bound<&Call::Press>},
-    {"move", Bound<&Call::Move>},
-    {"release", Bound<&Call::Release>},
-    {"scroll", Bound<&Call::Scroll>},
-    {"key", Bound<&Call::Key>},
-    {"type_text", Bound<&Call::TypeText>},
-    {"resize", Bound<&Call::Resize>},
-    {"wait", Bound<&Call::Wait>},
-    {"await", Bound<&Call::Await>},
-    {"await_ready", Bound<&Call::AwaitReady>},
-    {"restart", Bound<&Call::Restart>},
-    {"shot", Bound<&Call::Shot>},
-    {"play", Bound<&Call::Play>},
-    {"visible", Bound<&Call::Visible>},
-    {"text", Bound<&Call::Text>},
-    {"variable", Bound<&Call::Variable>},
-    {"screen", Bound<&Call::Screen>},
-    {"where", Bound<&Call::Where>},
-    {"pictures", Bound<&Call::Pictures>},
-    {"heard", Bound<&Call::Heard>},
-    {"measure", Bound<&Call::Measure>},
-    {nullptr, nullptr},
+    {"click", Bound<&Call::Click>},       {"hold", Bound<&Call::Hold>},
+    {"drag", Bound<&Call::Drag>},         {"hover", Bound<&Call::Hover>},
+    {"press", Bound<&Call::Press>},       {"move", Bound<&Call::Move>},
+    {"release", Bound<&Call::Release>},   {"scroll", Bound<&Call::Scroll>},
+    {"key", Bound<&Call::Key>},           {"type_text", Bound<&Call::TypeText>},
+    {"resize", Bound<&Call::Resize>},     {"wait", Bound<&Call::Wait>},
+    {"await", Bound<&Call::Await>},       {"await_ready", Bound<&Call::AwaitReady>},
+    {"restart", Bound<&Call::Restart>},   {"shot", Bound<&Call::Shot>},
+    {"play", Bound<&Call::Play>},         {"visible", Bound<&Call::Visible>},
+    {"text", Bound<&Call::Text>},         {"variable", Bound<&Call::Variable>},
+    {"screen", Bound<&Call::Screen>},     {"where", Bound<&Call::Where>},
+    {"pictures", Bound<&Call::Pictures>}, {"heard", Bound<&Call::Heard>},
+    {"measure", Bound<&Call::Measure>},   {nullptr, nullptr},
 };
 
 int AddTraceback(lua_State* lua) {

@@ -101,7 +101,8 @@ void Session::StepOnce() {
 
     application->RunFrame(FRAME);  // With a window, this draws too.
     measured.logicMs.push_back(elapsedMs());
-    const bool isDrawn = options.showsWindow || (options.drawsEveryFrame && measured.frames % options.drawingInterval == 0);
+    const bool isDrawn =
+        options.showsWindow || (options.drawsEveryFrame && measured.frames % options.drawingInterval == 0);
     if (isDrawn && !options.showsWindow) Service<Renderer>().Draw();
     if (isDrawn) {
         measured.mostDrawCalls = std::max(measured.mostDrawCalls, Service<Renderer>().DrawCalls());

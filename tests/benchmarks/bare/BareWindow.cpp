@@ -59,7 +59,8 @@ void main() {
 
 GLuint Program() {
     const GLuint program = glCreateProgram();
-    for (const auto& [stage, source] : {std::pair{GL_VERTEX_SHADER, VERTEX_SOURCE}, {GL_FRAGMENT_SHADER, FRAGMENT_SOURCE}}) {
+    for (const auto& [stage, source] :
+         {std::pair{GL_VERTEX_SHADER, VERTEX_SOURCE}, {GL_FRAGMENT_SHADER, FRAGMENT_SOURCE}}) {
         const GLuint shader = glCreateShader(stage);
         glShaderSource(shader, 1, &source, nullptr);
         glCompileShader(shader);

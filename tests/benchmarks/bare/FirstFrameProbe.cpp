@@ -1,5 +1,6 @@
 // Preloaded into a program that shows a window, this ends it as soon as its first frame is on the screen, and first
-// writes to the file that FIRST_FRAME_PROBE names when that was, in nanoseconds since 1970, and how much memory it held:
+// writes to the file that FIRST_FRAME_PROBE names when that was, in nanoseconds since 1970, and how much memory it
+// held:
 //
 //     clock_ns 123456789
 //     peak_mib 91.2

@@ -164,7 +164,11 @@ void Call::Measure() {
     set("best_ms", frameMs.empty() ? 0 : frameMs.front());
     set("slowest_ms", frameMs.empty() ? 0 : frameMs.back());
     set("draw_calls", counter.most);
-    set("resident_mib", ResidentMebibytes());
+    // Less the frame times that the session keeps, which grow by two numbers a frame.
+    const Measurements& measured = player.session.Measured();
+    const double keptMebibytes =
+        static_cast<double>((measured.logicMs.size() + measured.frameMs.size()) * sizeof(float)) / (1024 * 1024);
+    set("resident_mib", ResidentMebibytes() - keptMebibytes);
 }
 
 void Call::Pictures() {

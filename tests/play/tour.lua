@@ -1,12 +1,21 @@
--- The steps of a picture tour. `require "tour"` makes them global.
---
--- `snap(name)` saves a numbered shot under --shots, and looks over what it shows: no text may touch the window's edge, and no
--- visible text may be the key of a term instead of its words. What it finds is counted in `faults`, and printed.
+-- Looking at screens as a newcomer would. `require "tour"` makes these global.
+-- The shape is TOUR_SIZE from the environment, such as "1024x768"; without it, 2400 x 1080 on a phone and 1920 x 1080
+-- otherwise. TOUR_LANGUAGE, "en" or "es", is the language that `to_language` chooses.
 require "support"
 require "shift"
 
-faults = {}
-local count = 0
+local width, height = (os.getenv("TOUR_SIZE") or (TOUCH and "2400x1080" or "1920x1080")):match("(%d+)x(%d+)")
+WIDTH, HEIGHT = tonumber(width), tonumber(height)
+LANGUAGE = "en"
+resize(WIDTH, HEIGHT)
+
+local taken = 0
+
+-- Starts the game again on the same data folder, at the tour's shape.
+function reopen()
+  restart()
+  resize(WIDTH, HEIGHT)
+end
 
 -- A text itself, and not a control that shows the texts inside it.
 local function is_words(thing, things)
@@ -16,59 +25,51 @@ local function is_words(thing, things)
   return true
 end
 
--- The key of a term is a capitalised word, a slash and a name: "Booth/Guide", "Prompt/Till".
-local function is_term_key(words)
-  return words:match("^%u%a+/%u[%w ']*$") ~= nil
+-- A term's key that was shown for want of its words: "Diary/Day 1 Text".
+local function is_key(words)
+  return words:match("^%u[%w ]*%w/%u[%w ]*$") ~= nil
 end
 
-local function fault(message)
-  faults[#faults + 1] = message
-  print("FAULT " .. message)
-end
-
-function look_over(name)
+-- Fails when words reach the edge of the window or are a term's key, and saves the screen as it is.
+-- `edges = false` lets through words that are meant to run past it; the credits' roll always may.
+function look(name, edges)
   local things = screen()
-  local w, h = window_size()
   for _, thing in ipairs(things) do
-    -- What rolls past, as the credits do, crosses the edge by design.
-    if thing.text ~= "" and is_words(thing, things) and not thing.path:find("/Roll/") then
-      local is_inside = thing.x > 0 and thing.y > 0 and thing.x + thing.w < w and thing.y + thing.h < h
-      local is_off = thing.x >= w or thing.y >= h or thing.x + thing.w <= 0 or thing.y + thing.h <= 0
-      if not is_inside and not is_off then
-        fault(string.format("%s: '%s' (%s) reaches the edge", name, thing.text, thing.path))
-      end
-      if is_term_key(thing.text) then fault(string.format("%s: '%s' shows its key", name, thing.text)) end
+    if thing.text ~= "" and is_words(thing, things) then
+      assert(not is_key(thing.text), string.format("%s shows the key '%s' (%s)", thing.path, thing.text, name))
+      local inside = thing.x > 0 and thing.y > 0 and thing.x + thing.w < WIDTH and thing.y + thing.h < HEIGHT
+      local rolls = edges == false or thing.path:find("/Roll/") ~= nil
+      assert(inside or rolls, string.format("%s reaches the edge of the screen (%s)", thing.path, name))
     end
   end
+  taken = taken + 1
+  shot(string.format("%s-%dx%d%s-%03d-%s", LANGUAGE, WIDTH, HEIGHT, TOUCH and "-touch" or "", taken, name))
 end
 
-function snap(name)
-  count = count + 1
-  local numbered = string.format("%03d-%s", count, name)
-  look_over(numbered)
-  shot(numbered)
+snap = look
+
+-- Chooses the language in the settings of the title screen, and leaves them.
+function speak(language)
+  if language == LANGUAGE then return end
+  LANGUAGE = language
+  click_when_ready("SettingsButton")
+  click_when_ready("GeneralTab")
+  click_when_ready("LanguageChoice")
+  click_when_ready(language == "es" and "Español" or "English")
+  key("Escape")
+  await_ready("NewGameButton")
 end
 
--- The run's --size, which the script is told again in TOUR_SIZE, and the language in TOUR_LANGUAGE: "en" or "es".
-local w, h = (os.getenv("TOUR_SIZE") or "1920x1080"):match("(%d+)x(%d+)")
-function window_size() return tonumber(w), tonumber(h) end
-LANGUAGE = os.getenv("TOUR_LANGUAGE") or "en"
+-- To the title, in the language that TOUR_LANGUAGE names.
+function to_language()
+  to_title()
+  speak(os.getenv("TOUR_LANGUAGE") or "en")
+end
 
 -- Clicks the target if it is there to be clicked, and says whether it did.
 function try(target, seconds)
   if not pcall(await_ready, target, seconds or 3) then return false end
   return pcall(click, target)
-end
-
--- To the title in the tour's language, chosen as a player would.
-function to_language()
-  to_title()
-  if LANGUAGE == "en" then return end
-  click("SettingsButton")
-  click_when_ready("LanguageChoice")
-  click_when_ready("Español")
-  key("Escape")
-  await_ready("NewGameButton")
 end
 
 -- Pages through an open volume of the guide, with a shot of each page.
@@ -95,6 +96,5 @@ function watch_shift(name)
 end
 
 function finish()
-  print(string.format("%d shots, %d faults", count, #faults))
-  for _, message in ipairs(faults) do print("  " .. message) end
+  print(string.format("%d shots", taken))
 end

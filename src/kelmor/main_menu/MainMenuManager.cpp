@@ -115,6 +115,8 @@ void MainMenuManager::PlayMainMenuAnimation() {
     mainMenuAnimator->SetTrigger(mobileAnimationTrigger);
 }
 
+// The challenge's button too: a click on it while another way into play fades out would start that one in the
+// challenge's configuration.
 void MainMenuManager::DisableInput() {
     Orvex::EventSystemUtils::UnselectFromEventSystem();
     for (const auto& button :

@@ -3,14 +3,14 @@
 
 #include <array>
 
+#include "FuzzedGame.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/content/ContentFiles.h"
 #include "engine/core/Log.h"
-#include "FuzzedGame.h"
 
 namespace {
 
-constexpr std::array<const char*, 6> FILES = {"assets/fuzzed.yaml", "rigs/fuzzed.yaml",    "scenes/fuzzed.yaml",
+constexpr std::array<const char*, 6> FILES = {"assets/fuzzed.yaml",    "rigs/fuzzed.yaml",  "scenes/fuzzed.yaml",
                                               "templates/fuzzed.yaml", "terms/fuzzed.yaml", "dialogue/fuzzed.dlg"};
 
 }  // namespace

@@ -8,9 +8,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text = Fuzzing::Text(data, size);
     try {
         const Expressions::InputMap inputs = Expressions::CreateDefaultVariableMap(text);
-        const Expressions::FunctionMap functions{{"twice", [](std::span<const double> arguments) {
-                                                      return arguments.empty() ? 0 : 2 * arguments[0];
-                                                  }}};
+        const Expressions::FunctionMap functions{
+            {"twice", [](std::span<const double> arguments) { return arguments.empty() ? 0 : 2 * arguments[0]; }}};
         Expressions::Evaluate(text, inputs, functions);
     } catch (const Expressions::Error&) {
     }

@@ -71,6 +71,16 @@ void Use(const SaveFiles& files) {
         cache.GetSupersededSlots("", std::string(FUZZED_SLOT));
         Orvex::SavesNewestFirst(cache.GetAllSaveSlots(""));
     }
+    if (const auto* record = dynamic_cast<const Kelmor::PlayerData*>(files.fuzzed.GetSaveData().get())) {
+        record->GetStringSaveData("dd MMMM yyyy");
+        record->GetStringSaveData("HH:mm");
+        record->GetSavingMoney();
+        record->Clone();
+    }
+    files.playthrough.GetDueDateObjectiveList();
+    files.playthrough.GetUsedDecorationList();
+    files.playthrough.GetFoodItemsAmount();
+    files.playthrough.HasUnlockAnyOffense();
     files.progress.GetUsedDecorationList();
     files.progress.OnSavingMainContainer(files.playthrough);
 }

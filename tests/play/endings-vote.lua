@@ -1,10 +1,11 @@
--- The last evening: the vote, the credits and the thanks. Afterwards the album remembers it.
+-- The last evening: the season's achievement, the vote, the credits and the thanks. Afterwards the album remembers it.
 -- playtest: --overlay empty-road --config cheat
 require "evenings"
 
-start_on_day(6)
+start_on_day(7)
 open_the_booth()
 settle_the_summary()
+await("Achievement: Ten Shifts", 10)
 await("NextLine", 20)
 wait(2)
 shot("vote")

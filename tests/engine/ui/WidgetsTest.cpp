@@ -121,27 +121,22 @@ TEST_F(ButtonTest, AForcedLookLastsUntilTheNextChangeAndAKeptOneUntilReleased) {
 
 using ToggleTest = Testing::GameTest;
 
-TEST_F(ToggleTest, FlipsOnClickAndAGroupKeepsExactlyOneOn) {
+TEST_F(ToggleTest, FlipsOnClickAndAnnouncesOnlyRealChanges) {
     LoadScene(R"(
 - name: Form
   Canvas: {}
-  ToggleGroup: {}
-  RowLayout: {}
   children:
-    - {name: Alone, size: 90, Image: {}, Toggle: {checkmark: Tick}, children: [{name: Tick}]}
-    - {name: A, size: 90, Image: {}, Toggle: {group: Form, isOn: true}}
-    - {name: B, size: 90, Image: {}, Toggle: {group: Form}})");
+    - {name: Alone, size: 90, Image: {}, Toggle: {checkmark: Tick}, children: [{name: Tick}]})");
+    Toggle& toggle = Find<Toggle>("Alone");
     std::string heard;
-    for (const std::string name : {"Alone", "A", "B"}) {
-        Find<Toggle>(name).onValueChanged.AddListener([&, name](bool on) { heard += name + (on ? "+" : "-"); });
-    }
+    toggle.onValueChanged.AddListener([&](bool on) { heard += on ? "+" : "-"; });
     EXPECT_FALSE(Find("Tick").IsActive());
-    for (const char* name : {"Alone", "Alone", "A", "B"}) Player::Click(Find(name));
-    Find<Toggle>("Alone").SetOnSilently(true);
-    Find<Toggle>("A").SetOnSilently(true);
-    EXPECT_EQ(heard, "Alone+Alone-A-B+");
+    Player::Click(Find("Alone"));
+    Player::Click(Find("Alone"));
+    toggle.SetOn(false);
+    toggle.SetOnSilently(true);
+    EXPECT_EQ(heard, "+-");
     EXPECT_TRUE(Find("Tick").IsActive());
-    EXPECT_FALSE(Find<Toggle>("B").IsOn());
 }
 
 using SliderTest = Testing::GameTest;

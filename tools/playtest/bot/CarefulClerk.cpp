@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/AssetLibrary.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "kelmor/boss_note/BossNoteRuleSO.h"
@@ -15,6 +16,7 @@
 #include "kelmor/gameplay/visit/PaymentData.h"
 #include "kelmor/pamphlet/PamphletSO.h"
 #include "kelmor/pamphlet/PamphletUIHolder.h"
+#include "orvex/utility/variable/IntVariableSO.h"
 #include "playtest/bot/Inspector.h"
 
 namespace Playtest {
@@ -45,6 +47,17 @@ bool IsWorthBuying(const ShopItemSO& item, const PlayerDataSO& player) {
     if (player.GetItemAmount(&item) > 0) return false;
     return std::ranges::count(NECESSITIES, item.Name()) > 0 ||
            player.GetPlayerData().GetSavingMoney() - static_cast<float>(item.price) >= NEST_EGG;
+}
+
+// The totals only take in a day's flyers at its summary, so today's are counted apart.
+int HandedOut(const PlayerDataManager& player, PamphletType type) {
+    const bool authority = type == PamphletType::Gov;
+    const std::string today = authority ? "GovernmentFlyerDailyVar" : "DemonstrantFlyerDailyVar";
+    const auto variables = Assets().All<Orvex::IntVariableSO>();
+    const auto daily =
+        std::ranges::find_if(variables, [&today](const Orvex::IntVariableSO* v) { return v->Name() == today; });
+    return (authority ? player.GovernmentFlyer() : player.DemonstrantFlyer()) +
+           (daily == variables.end() ? 0 : (*daily)->GetIntValue());
 }
 
 }  // namespace
@@ -89,10 +102,9 @@ bool CarefulClerk::LetPay() {
 // It takes no side: of the flyers that the driver would accept, he gets the kind that fewer have had.
 bool CarefulClerk::OfferFlyer() {
     if (Desk().GetOutcomePamphlet()) return false;
-    const PlayerDataManager& player = *Game().playerDataManager;
     std::vector<PamphletUIHolder*> stacks = Desk().GetObject().GetComponentsInChildren<PamphletUIHolder>();
-    std::ranges::stable_sort(stacks, {}, [&player](const PamphletUIHolder* stack) {
-        return stack->GetPamphletType() == PamphletType::Gov ? player.GovernmentFlyer() : player.DemonstrantFlyer();
+    std::ranges::stable_sort(stacks, {}, [&player = *Game().playerDataManager](const PamphletUIHolder* stack) {
+        return HandedOut(player, stack->GetPamphletType());
     });
     return std::ranges::any_of(stacks, [this](const PamphletUIHolder* stack) {
         return PamphletSO::IsSamePamphletType(stack->GetPamphletType(), Visit().canReceivePamphlet) &&

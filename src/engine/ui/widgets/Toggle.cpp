@@ -5,17 +5,11 @@
 namespace Engine {
 
 ENGINE_REGISTER(Toggle);
-ENGINE_REGISTER(ToggleGroup);
-
-void ToggleGroup::Describe(Type<ToggleGroup>& type) {
-    type.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
-}
 
 void Toggle::Describe(Type<Toggle>& type) {
     type.Base<Selectable>()
         .Field("isOn", &Toggle::isOn)
         .Field("checkmark", &Toggle::checkmark)
-        .Field("group", &Toggle::group)
         .Field("onValueChanged", &Toggle::onValueChanged)
         .Action("SetOn", &Toggle::SetOn)
         .Action("SetOnSilently", &Toggle::SetOnSilently);
@@ -23,25 +17,21 @@ void Toggle::Describe(Type<Toggle>& type) {
 
 void Toggle::OnCreated() {
     Selectable::OnCreated();
-    Show(false);
+    Show();
 }
 
 void Toggle::OnPointerClick(PointerEvent& event) {
-    const bool mustStayOn = isOn && group && !group->allowSwitchOff;
-    if (Accepts(event) && !mustStayOn) SetOn(!isOn);
+    if (Accepts(event)) SetOn(!isOn);
 }
 
 void Toggle::Switch(bool on, bool notify) {
     if (std::exchange(isOn, on) == on) return;
-    Show(notify);
+    Show();
     if (notify) onValueChanged.Invoke(on);
 }
 
-void Toggle::Show(bool notify) {
+void Toggle::Show() {
     if (checkmark) checkmark->SetActive(isOn);
-    if (!isOn || !group) return;
-    const Ref<Toggle> previous = std::exchange(group->lastOn, this);
-    if (previous && previous != this) previous->Switch(false, notify);
 }
 
 }  // namespace Engine

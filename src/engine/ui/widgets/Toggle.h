@@ -4,20 +4,6 @@
 
 namespace Engine {
 
-class Toggle;
-
-/// Lets only one of the toggles that name it be on.
-class ToggleGroup : public Component {
-public:
-    static void Describe(Type<ToggleGroup>& type);
-
-private:
-    friend class Toggle;
-
-    bool allowSwitchOff = false;  // Whether a click may leave them all off.
-    Ref<Toggle> lastOn;
-};
-
 /// A control that each click switches on or off.
 class Toggle : public Selectable, public ClickHandler {
 public:
@@ -27,7 +13,7 @@ public:
     void SetOn(bool on) { Switch(on, true); }
     void SetOnSilently(bool on) { Switch(on, false); }
 
-    /// Only for a real change. In a group, the toggle that goes off is heard first.
+    /// Only for a real change.
     WiredEventOf<bool> onValueChanged;
 
 protected:
@@ -36,11 +22,10 @@ protected:
 
 private:
     void Switch(bool on, bool notify);
-    void Show(bool notify);
+    void Show();
 
     bool isOn = false;
     Ref<Object> checkmark;
-    Ref<ToggleGroup> group;
 };
 
 }  // namespace Engine

@@ -37,8 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Engine::AllScenes().Load("managers");
     for (int frame = 0; frame < 3; ++frame) application.RunFrame(FRAME);
     bool isRead = false;
-    Engine::Assets().Get<Orvex::SaveLoadEventChannelSO>("LoadSaveChannel").RaiseEvent({
-        .saveSlot = "Save 0", .callback = [&isRead] { isRead = true; }});
+    Engine::Assets()
+        .Get<Orvex::SaveLoadEventChannelSO>("LoadSaveChannel")
+        .RaiseEvent({.saveSlot = "Save 0", .callback = [&isRead] { isRead = true; }});
     for (int frame = 0; frame < 3 && !isRead; ++frame) application.RunFrame(FRAME);
     if (isRead) {
         errors.clear();  // Of the file only, which the save fuzzer covers.

@@ -115,6 +115,8 @@ void MainMenuManager::PlayMainMenuAnimation() {
     mainMenuAnimator->SetTrigger(mobileAnimationTrigger);
 }
 
+// The challenge's button too: a click on it while another way into play fades out would start that one in the
+// challenge's configuration.
 void MainMenuManager::DisableInput() {
     Orvex::EventSystemUtils::UnselectFromEventSystem();
     for (const auto& button :
@@ -177,7 +179,7 @@ void MainMenuManager::PrepareToPlay(bool isChallenge) {
 
 Engine::Task MainMenuManager::WaitLoadingSaveFileAsync() {
     Engine::TaskSource source;
-    const Engine::Task task = source.GetTask();
+    Engine::Task task = source.GetTask();
     StartRoutine(CompleteOnceSaveIsRead(std::move(source)));
     return task;
 }

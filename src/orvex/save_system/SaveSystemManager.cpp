@@ -11,6 +11,7 @@
 #include "orvex/save_system/SaveLoadEventChannelSO.h"
 #include "orvex/save_system/SaveManager.h"
 #include "orvex/utility/DebugManager.h"
+#include "orvex/utility/TextUtils.h"
 #include "orvex/utility/configuration/StartGameConfigurationSO.h"
 
 namespace Orvex {
@@ -127,8 +128,8 @@ std::string SaveSystemManager::GetProfileSaveSlot(const std::string& profile, co
 
 int SaveSystemManager::GetSaveSlotIndex(std::string_view slot) {
     if (!slot.starts_with(SLOT_PREFIX)) return 0;
-    while (slot.starts_with(SLOT_PREFIX)) slot.remove_prefix(SLOT_PREFIX.size());
-    return std::max(0, Engine::NumberText::ParseInt(slot).value_or(0));
+    const std::string number = TextUtils::Replace(std::string(slot), SLOT_PREFIX, "");
+    return std::max(0, Engine::NumberText::ParseInt(number).value_or(0));
 }
 
 std::string SaveSystemManager::GetNextSaveSlot(const std::string& slot) const {
@@ -209,7 +210,7 @@ void SaveSystemManager::SavePlayerDataInEditor(const std::string& profile, const
 
 void SaveSystemManager::StartSave(const SaveLoadRequest& request,
                                   void (SaveSystemManager::*showIndicator)(bool) const) {
-    if (!IsEditorSlot()) current = Resolve(request);
+    current = IsEditorSlot() ? Place{"", std::string(EDITOR_SLOT)} : Resolve(request);
 
     Callback<> finish = request.callback;
     if (request.showSaveIndicator) {

@@ -199,12 +199,22 @@ TEST_F(SaveSystemManagerTest, IndicatorsShowUntilTheCallback) {
     EXPECT_TRUE(std::filesystem::exists(FileOf(7)));
 }
 
+TEST(SaveSlotNames, TheIndexIsWhatRemainsOnceEveryPrefixIsTakenOut) {
+    const std::pair<std::string_view, int> cases[] = {
+        {"Save 4", 4}, {"Save Save 7", 7}, {"Save 1Save 2", 12}, {"Save -3", 0}, {"Save x", 0},
+        {"Editor", 0}, {"4", 0},           {"save 4", 0},
+    };
+    for (const auto& [slot, index] : cases) EXPECT_EQ(SaveSystemManager::GetSaveSlotIndex(slot), index) << slot;
+}
+
 TEST_F(SaveSystemManagerTest, TheEditorSlotAndTheUnnamedProfileAreNotListedAmongProfiles) {
     PutOnDisk(0, 1);
     Start(2);
+    Request("ResetSaveChannel", {.profileSlot = "Profile 1"});
     Request("SaveChannel", {.profileSlot = "Profile 0", .saveSlot = "Save 5"});
     RunSeconds(1);
     EXPECT_TRUE(SaveManager::CheckProfileSaveData("Editor", "Books"));
+    EXPECT_FALSE(SaveManager::IsSaveProfileExist("Profile 1/Editor"));
     EXPECT_THAT(Days(), AllOf(SizeIs(20), Each(0)));
 
     Manager().SavePlayerDataInEditor("Profile 1", "Save 5");

@@ -76,6 +76,10 @@ std::span<const std::uint8_t> Bitmap::Bytes() const {
     return {reinterpret_cast<const std::uint8_t*>(pixels.data()), pixels.size() * sizeof(Pixel)};
 }
 
+std::span<std::uint8_t> Bitmap::Bytes() {
+    return {reinterpret_cast<std::uint8_t*>(pixels.data()), pixels.size() * sizeof(Pixel)};
+}
+
 Bitmap Bitmap::Resized(Int2 newSize) const {
     Bitmap resized(newSize);
     if (pixels.empty()) return resized;

@@ -22,21 +22,30 @@ void MonitorClock::Describe(Engine::Type<MonitorClock>& type) {
 
 void MonitorClock::OnUpdate() {
     if (blinkInternalType == BlinkInterval::NoBlink) showColon = true;
-    if (blinkInternalType != BlinkInterval::Custom) return;
-
-    colonBlinkIntervalTimer -= Engine::Time::Delta();
-    if (colonBlinkIntervalTimer > 0) return;
-    colonBlinkIntervalTimer = colonBlinkInterval;
-    showColon = !showColon;
+    if (blinkInternalType == BlinkInterval::Custom) CalculateColonBlinkTimer(colonBlinkInterval);
 }
 
 void MonitorClock::OnLateUpdate() {
     const int seconds = Engine::TruncateToInt(currentDayTimeSO->GetFloatValue());
-    if (blinkInternalType == BlinkInterval::PerInGameMinute) showColon = CalculateMinutes(seconds) % 2 == 0;
+    const int minute = CalculateMinutes(seconds);
+    if (blinkInternalType == BlinkInterval::PerInGameMinute) UpdateColonBlink(minute);
+    UpdateTimeText(CalculateHours(seconds), minute, seconds);
+}
 
-    const std::pair due(seconds / 60, showColon);
-    if (std::exchange(shown, due) != due)
-        timeText->SetText(FormatTime(CalculateHours(seconds), CalculateMinutes(seconds)));
+void MonitorClock::UpdateColonBlink(int currentMinute) {
+    showColon = currentMinute % 2 == 0;
+}
+
+void MonitorClock::CalculateColonBlinkTimer(float blinkInterval) {
+    colonBlinkIntervalTimer -= Engine::Time::Delta();
+    if (colonBlinkIntervalTimer > 0) return;
+    colonBlinkIntervalTimer = blinkInterval;
+    showColon = !showColon;
+}
+
+void MonitorClock::UpdateTimeText(int currentHour, int currentMinute, int currentTimeInSeconds) {
+    const std::pair due(currentTimeInSeconds / 60, showColon);
+    if (std::exchange(shown, due) != due) timeText->SetText(FormatTime(currentHour, currentMinute));
 }
 
 std::string MonitorClock::FormatTime(int hour, int minute) const {

@@ -32,6 +32,9 @@ protected:
 private:
     static int CalculateHours(int seconds) { return seconds / 3600 % 24; }
     static int CalculateMinutes(int seconds) { return seconds / 60 % 60; }
+    void UpdateColonBlink(int currentMinute);
+    void CalculateColonBlinkTimer(float blinkInterval);
+    void UpdateTimeText(int currentHour, int currentMinute, int currentTimeInSeconds);
     std::string FormatTime(int hour, int minute) const;
 
     Engine::Ref<Orvex::FloatVariableSO> currentDayTimeSO;  // Seconds since midnight.

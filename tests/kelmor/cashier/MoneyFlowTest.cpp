@@ -87,7 +87,7 @@ TEST_F(MoneyFlowTest, ChangeFillsTheFreeSlotsAndIsTakenBackOnce) {
 
 TEST_F(MoneyFlowTest, TheWalletPaysOnlyWhatItHoldsAndGainsNothingFromACounterfeit) {
     ServeWithWalletOpen({}, {50});
-    EXPECT_EQ(TextOf("Savings"), "Rb 12");
+    EXPECT_EQ(TextOf("Savings"), "Rb. 12");
     Drag("Payment/Note50", "Purse");
     Drag("Pockets/Twenties", "ChangeTray");
     EXPECT_EQ(Window().GetOutcomeCash(), 0);
@@ -95,7 +95,7 @@ TEST_F(MoneyFlowTest, TheWalletPaysOnlyWhatItHoldsAndGainsNothingFromACounterfei
     Drag("Compartments/Tens", "Purse");
     Drag("Pockets/Twenties", "ChangeTray");
     EXPECT_EQ(Window().GetOutcomeCash(), 20);
-    EXPECT_EQ(TextOf("Savings"), "Rb 2");
+    EXPECT_EQ(TextOf("Savings"), "Rb. 2");
 }
 
 TEST_F(MoneyFlowTest, ARefusedCarLeavesWhatWasTakenButNotTheChange) {
@@ -106,7 +106,7 @@ TEST_F(MoneyFlowTest, ARefusedCarLeavesWhatWasTakenButNotTheChange) {
     Settle();
     EXPECT_EQ(TakeNotes(), "denied");
     EXPECT_EQ(Books(), (Values{20, 0, 0}));
-    EXPECT_EQ(TextOf("Savings"), "Rb 32");
+    EXPECT_EQ(TextOf("Savings"), "Rb. 32");
 }
 
 TEST_F(MoneyFlowTest, UnderTheOtherRuleARefusalUndoesEverything) {
@@ -119,7 +119,7 @@ TEST_F(MoneyFlowTest, UnderTheOtherRuleARefusalUndoesEverything) {
     Settle();
     EXPECT_EQ(TakeNotes(), "Donation denied") << "Mara remarks once on the money from her wallet";
     EXPECT_EQ(Books(), (Values{0, 0, 0}));
-    EXPECT_EQ(TextOf("Savings"), "Rb 12");
+    EXPECT_EQ(TextOf("Savings"), "Rb. 12");
     EXPECT_EQ(Find("CashInHand").ChildCount(), 0) << "the notes that were given back are gone";
 }
 

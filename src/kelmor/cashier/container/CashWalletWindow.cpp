@@ -43,7 +43,7 @@ void CashWalletWindow::ShowLook() const {
 }
 
 void CashWalletWindow::UpdateSavingsText(float money) const {
-    savingsText->SetText("Rb " + std::to_string(Engine::TruncateToInt(money)));
+    savingsText->SetText("Rb. " + std::to_string(Engine::TruncateToInt(money)));
 }
 
 void CashWalletWindow::UpdateWalletCashInteractable(float money) const {

@@ -65,6 +65,7 @@ std::string MakeReport(const Player& player, const std::string& stateHash) {
         {"logic_ms_p99", Percentile(measured.logicMs, 0.99)},
         {"frame_ms_p99", Percentile(measured.frameMs, 0.99)},
         {"frame_ms_max", Percentile(measured.frameMs, 1)},
+        {"frame_ms_max_unfaded", Rounded(measured.slowestUnfadedFrameMs)},
         {"draw_calls_max", measured.mostDrawCalls},
         {"peak_mib", PeakMebibytes()},
     };

@@ -5,7 +5,9 @@
 #include <lauxlib.h>
 #include <lua.h>
 #include <lualib.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <memory>
 
 #include "engine/audio/AudioSource.h"
@@ -14,6 +16,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/video/VideoPlayer.h"
 #include "orvex/utility/variable/VariableSO.h"
@@ -67,6 +70,8 @@ public:
         player.Play(String(1), {OptionalField(2, "days"), OptionalField(2, "cars"), OptionalField(2, "frames")});
     }
 
+    void Measure();
+
     void Visible() { lua_pushboolean(lua, !Sight::FindAll(String(1)).empty()); }
     void Text() { Push(Sight::TextOf(Sight::Find(String(1)))); }
     void Variable();
@@ -119,6 +124,51 @@ void Call::AwaitReady() {
     if (player.session.WaitUntil(isReady, Number(2, DEFAULT_PATIENCE))) return;
     Sight::PointOn(Sight::Find(target));
     throw std::runtime_error(fmt::format("'{}' stays locked or keeps moving", target));
+}
+
+/// The memory that the process holds at present, in MiB.
+double ResidentMebibytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+void Call::Measure() {
+    luaL_checktype(lua, 1, LUA_TFUNCTION);
+    struct DrawCallCounter : Tracked {
+        int most = 0;
+    } counter;
+    const SessionOptions& options = player.session.Options();
+    if (options.drawsEveryFrame || options.showsWindow) {
+        player.session.onFrame.Add(
+            {&counter, [&counter] { counter.most = std::max(counter.most, Service<Renderer>().DrawCalls()); }});
+    }
+    const std::size_t first = player.session.Measured().frameMs.size();
+    const double began = player.session.WallSeconds();
+    lua_pushvalue(lua, 1);
+    lua_call(lua, 0, 0);
+
+    const double wallSeconds = player.session.WallSeconds() - began;
+    std::vector<float> frameMs(player.session.Measured().frameMs.begin() + static_cast<std::ptrdiff_t>(first),
+                               player.session.Measured().frameMs.end());
+    std::ranges::sort(frameMs);
+    lua_newtable(lua);
+    const auto set = [this](const char* name, double value) {
+        lua_pushnumber(lua, value);
+        lua_setfield(lua, -2, name);
+    };
+    set("frames", static_cast<double>(frameMs.size()));
+    set("wall_s", wallSeconds);
+    set("frame_ms", frameMs.empty() ? 0 : frameMs[frameMs.size() / 2]);
+    set("best_ms", frameMs.empty() ? 0 : frameMs.front());
+    set("slowest_ms", frameMs.empty() ? 0 : frameMs.back());
+    set("draw_calls", counter.most);
+    // Less the frame times that the session keeps, which grow by two numbers a frame.
+    const Measurements& measured = player.session.Measured();
+    const double keptMebibytes =
+        static_cast<double>((measured.logicMs.size() + measured.frameMs.size()) * sizeof(float)) / (1024 * 1024);
+    set("resident_mib", ResidentMebibytes() - keptMebibytes);
 }
 
 void Call::Pictures() {
@@ -233,31 +283,19 @@ int Bound(lua_State* lua) {
 }
 
 constexpr luaL_Reg FUNCTIONS[] = {
-    {"click", Bound<&Call::Click>},
-    {"hold", Bound<&Call::Hold>},
-    {"drag", Bound<&Call::Drag>},
-    {"hover", Bound<&Call::Hover>},
-    {"press", Bound<&Call::Press>},
-    {"move", Bound<&Call::Move>},
-    {"release", Bound<&Call::Release>},
-    {"scroll", Bound<&Call::Scroll>},
-    {"key", Bound<&Call::Key>},
-    {"type_text", Bound<&Call::TypeText>},
-    {"resize", Bound<&Call::Resize>},
-    {"wait", Bound<&Call::Wait>},
-    {"await", Bound<&Call::Await>},
-    {"await_ready", Bound<&Call::AwaitReady>},
-    {"restart", Bound<&Call::Restart>},
-    {"shot", Bound<&Call::Shot>},
-    {"play", Bound<&Call::Play>},
-    {"visible", Bound<&Call::Visible>},
-    {"text", Bound<&Call::Text>},
-    {"variable", Bound<&Call::Variable>},
-    {"screen", Bound<&Call::Screen>},
-    {"where", Bound<&Call::Where>},
-    {"pictures", Bound<&Call::Pictures>},
-    {"heard", Bound<&Call::Heard>},
-    {nullptr, nullptr},
+    {"click", Bound<&Call::Click>},       {"hold", Bound<&Call::Hold>},
+    {"drag", Bound<&Call::Drag>},         {"hover", Bound<&Call::Hover>},
+    {"press", Bound<&Call::Press>},       {"move", Bound<&Call::Move>},
+    {"release", Bound<&Call::Release>},   {"scroll", Bound<&Call::Scroll>},
+    {"key", Bound<&Call::Key>},           {"type_text", Bound<&Call::TypeText>},
+    {"resize", Bound<&Call::Resize>},     {"wait", Bound<&Call::Wait>},
+    {"await", Bound<&Call::Await>},       {"await_ready", Bound<&Call::AwaitReady>},
+    {"restart", Bound<&Call::Restart>},   {"shot", Bound<&Call::Shot>},
+    {"play", Bound<&Call::Play>},         {"visible", Bound<&Call::Visible>},
+    {"text", Bound<&Call::Text>},         {"variable", Bound<&Call::Variable>},
+    {"screen", Bound<&Call::Screen>},     {"where", Bound<&Call::Where>},
+    {"pictures", Bound<&Call::Pictures>}, {"heard", Bound<&Call::Heard>},
+    {"measure", Bound<&Call::Measure>},   {nullptr, nullptr},
 };
 
 int AddTraceback(lua_State* lua) {

@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Scenes.h"
+#include "orvex/ui/fade/UIFadeController.h"
 
 namespace Playtest {
 
@@ -17,6 +19,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr local_seconds FIRST_MORNING = local_days(2025y / April / 30) + 10h;
+constexpr std::int64_t FADER_SEARCH_FRAMES = 60;  // How often to look for faders that have come since.
 
 }  // namespace
 
@@ -80,22 +83,34 @@ void Session::Start() {
     application.emplace(std::move(settings));
 
     Log::OnEntry().Add([this](const LogEntry& entry) { Hear(entry); });
-    if (const auto& size = options.launch.size) Service<Screen>().SetResolution({size->x, size->y});
+    if (options.showsWindow) {
+        Service<Screen>().OpenWindow("playtest", options.launch.size);
+        Service<Renderer>();  // It draws every frame that there is a window.
+    } else if (const auto& size = options.launch.size) {
+        Service<Screen>().SetResolution({size->x, size->y});
+    }
+    faders.clear();
     options.launch.Start(options.scene);
 }
 
 void Session::StepOnce() {
     if (application->IsQuitting()) throw GameHasQuit();
+    const bool wasFading = IsFading();
     const Clock::time_point start = Clock::now();
     const auto elapsedMs = [start] { return duration<float, std::milli>(Clock::now() - start).count(); };
 
-    application->RunFrame(FRAME);
+    application->RunFrame(FRAME);  // With a window, this draws too.
     measured.logicMs.push_back(elapsedMs());
-    if (options.drawsEveryFrame) {
-        Service<Renderer>().Draw();
+    const bool isDrawn =
+        options.showsWindow || (options.drawsEveryFrame && measured.frames % options.drawingInterval == 0);
+    if (isDrawn && !options.showsWindow) Service<Renderer>().Draw();
+    if (isDrawn) {
         measured.mostDrawCalls = std::max(measured.mostDrawCalls, Service<Renderer>().DrawCalls());
     }
     measured.frameMs.push_back(elapsedMs());
+    if (!wasFading && !IsFading()) {
+        measured.slowestUnfadedFrameMs = std::max(measured.slowestUnfadedFrameMs, measured.frameMs.back());
+    }
     if (measured.frames++ == 0) measured.firstFrameMs = WallSeconds() * 1000;
     onFrame.Raise();
 }
@@ -105,6 +120,15 @@ void Session::Hear(const LogEntry& entry) {
     measured.warnings += entry.level == LogLevel::Warning;
     if (entry.level != LogLevel::Info || options.printsInfo)
         fmt::print(stderr, "frame {}: {}\n", measured.frames, entry.ToString());
+}
+
+bool Session::IsFading() {
+    const bool isOneGone = std::ranges::any_of(faders, [](const auto& fader) { return !fader; });
+    if (faders.empty() || isOneGone || measured.frames % FADER_SEARCH_FRAMES == 0) {
+        const std::vector<Orvex::UIFadeController*> found = AllScenes().FindComponents<Orvex::UIFadeController>();
+        faders.assign(found.begin(), found.end());
+    }
+    return std::ranges::any_of(faders, [](const auto& fader) { return fader && fader->DarkensScreen(); });
 }
 
 }  // namespace Playtest

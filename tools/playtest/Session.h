@@ -12,6 +12,11 @@
 #include "app/LaunchOptions.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+
+namespace Orvex {
+class UIFadeController;
+}  // namespace Orvex
 
 namespace Playtest {
 
@@ -19,6 +24,10 @@ struct SessionOptions {
     Brennock::LaunchOptions launch;
     std::uint64_t seed = 1;
     bool drawsEveryFrame = false;
+    /// With `drawsEveryFrame`, draws only one frame in so many.
+    int drawingInterval = 1;
+    /// Draws every frame in a real window, as the game does.
+    bool showsWindow = false;
     bool printsInfo = false;
     std::filesystem::path shotFolder;
     /// Content to lay over the game's, and a scene to start from in place of its first.
@@ -33,6 +42,8 @@ struct Measurements {
     int mostDrawCalls = 0;
     double firstFrameMs = 0;
     std::vector<float> logicMs, frameMs;
+    /// Of the frames that began and ended with nothing of a fade on the screen.
+    float slowestUnfadedFrameMs = 0;
 };
 
 /// What a frame throws once the player has left the game.
@@ -86,12 +97,15 @@ private:
     void Start();
     void StepOnce();
     void Hear(const Engine::LogEntry& entry);
+    /// Whether a fade darkens any of the screen.
+    bool IsFading();
 
     SessionOptions options;
     Clock::time_point began = Clock::now();
     Measurements measured;
     std::optional<TemporaryFolder> temporaryFolder;  // Outlasts the application, which writes there as it ends.
     std::optional<Engine::Application> application;
+    std::vector<Engine::Ref<Orvex::UIFadeController>> faders;  // Looked for again when one is gone.
 };
 
 }  // namespace Playtest

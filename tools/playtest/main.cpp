@@ -29,6 +29,9 @@ void AddOptions(CLI::App& program, Options& options) {
     program.add_option("--frames", options.goal.frames, "Stop the bot after so many frames")->check(positive);
     program.add_option("--seed", options.session.seed, "Of the game's random generator");
     program.add_flag("--draw", options.session.drawsEveryFrame, "Draw every frame, not only for shots");
+    program.add_option("--draw-every", options.session.drawingInterval, "With --draw, draw only one frame in N")
+        ->check(positive);
+    program.add_flag("--window", options.session.showsWindow, "Draw every frame in a window, as the game does");
     program.add_option("--shots", options.session.shotFolder, "Where to save shots")->type_name("DIR");
     program.add_option("--report", options.reportFile, "Write the report there, not to the output")->type_name("FILE");
     program.add_flag("--verbose", options.session.printsInfo, "Print the whole log, not only warnings and errors");

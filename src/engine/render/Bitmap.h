@@ -36,6 +36,7 @@ public:
     std::span<const Pixel> Pixels() const { return pixels; }
     std::span<Pixel> Pixels() { return pixels; }
     std::span<const std::uint8_t> Bytes() const;
+    std::span<std::uint8_t> Bytes();
 
     /// A copy of another size, filtered bilinearly.
     Bitmap Resized(Int2 newSize) const;

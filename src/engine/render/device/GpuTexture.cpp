@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,20 @@ void Premultiply(std::span<std::uint8_t> rgba) {
 
 GpuTexture::GpuTexture(std::shared_ptr<Window> context, Int2 size, TextureFormat format)
     : context(std::move(context)), size(size), format(format) {
+    Allocate();
+    Send(0, std::vector<std::uint8_t>(RowBytes() * size.y));
+}
+
+GpuTexture::GpuTexture(std::shared_ptr<Window> context, Int2 size, TextureFormat format,
+                       std::span<std::uint8_t> picture)
+    : context(std::move(context)), size(size), format(format) {
+    if (picture.size() != RowBytes() * size.y) throw std::invalid_argument("a picture does not fit its texture");
+    Allocate();
+    if (format == TextureFormat::Rgba) Premultiply(picture);
+    Send(0, picture);
+}
+
+void GpuTexture::Allocate() {
     glGenTextures(1, &name);
     BindAsSource();
     const bool isRgba = format == TextureFormat::Rgba;
@@ -35,7 +50,6 @@ GpuTexture::GpuTexture(std::shared_ptr<Window> context, Int2 size, TextureFormat
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
         }
     }
-    Send(0, std::vector<std::uint8_t>(RowBytes() * size.y));
 }
 
 GpuTexture::~GpuTexture() {

@@ -16,6 +16,9 @@ class GpuTexture {
 public:
     /// Starts transparent.
     GpuTexture(std::shared_ptr<Window> context, Int2 size, TextureFormat format);
+    /// Starts as the whole picture, in texels with straight alpha, which it premultiplies where they are: a large
+    /// picture then costs no copy and no cleared start while it goes to the device.
+    GpuTexture(std::shared_ptr<Window> context, Int2 size, TextureFormat format, std::span<std::uint8_t> picture);
     GpuTexture(const GpuTexture&) = delete;
     GpuTexture& operator=(const GpuTexture&) = delete;
     ~GpuTexture();
@@ -27,6 +30,7 @@ public:
     void BindAsTarget();
 
 private:
+    void Allocate();
     void Send(int top, std::span<const std::uint8_t> rows);
     std::size_t RowBytes() const;
 

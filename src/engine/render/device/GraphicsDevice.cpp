@@ -90,11 +90,14 @@ int GraphicsDevice::TakeDrawCalls() {
 
 GpuTexture& GraphicsDevice::Resident(const Texture& texture) {
     texture.lastDrawnFrame = Time::Frame();
-    if (!texture.resident) {
-        texture.resident = std::make_unique<GpuTexture>(context, texture.size, texture.format);
-        // A damaged file is reported once and then drawn as nothing.
-        if (!texture.file.empty()) Log::Guard(nullptr, [&] { texture.resident->Upload(0, texture.Decode().Bytes()); });
+    if (!texture.resident && !texture.file.empty()) {
+        Log::Guard(nullptr, [&] {
+            Bitmap picture = texture.Decode();
+            texture.resident = std::make_unique<GpuTexture>(context, texture.size, texture.format, picture.Bytes());
+        });
     }
+    // A damaged file is reported once and then drawn as nothing.
+    if (!texture.resident) texture.resident = std::make_unique<GpuTexture>(context, texture.size, texture.format);
     if (texture.staleTop < texture.staleBottom) {
         const std::size_t rowBytes = static_cast<std::size_t>(texture.size.x) * texture.BytesPerTexel();
         const std::size_t rowCount = texture.staleBottom - texture.staleTop;

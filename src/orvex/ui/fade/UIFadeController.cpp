@@ -35,6 +35,10 @@ void UIFadeController::InitiateFade(float duration, Engine::Color desiredColor, 
     activeTween = Engine::Tweens::Tint(*imageComponent, desiredColor, duration).OnComplete(std::move(callback));
 }
 
+bool UIFadeController::DarkensScreen() const {
+    return imageComponent && imageComponent->GetColor().a > 0;
+}
+
 void UIFadeController::OnEnabled() {
     if (fadeChannelSO) fadeChannelSO->OnEventRaised.Add({this, &UIFadeController::InitiateFade});
 }

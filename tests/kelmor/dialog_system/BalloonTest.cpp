@@ -9,9 +9,11 @@
 #include "kelmor/car/RigCar.h"
 #include "kelmor/dialog_system/DialogTest.h"
 #include "kelmor/dialog_system/DialogUtils.h"
+#include "kelmor/dialog_system/actor/DialogCharacterSO.h"
 #include "kelmor/dialog_system/balloon/DialogBalloonManager.h"
 #include "kelmor/dialog_system/chat_log/ChatLogWindow.h"
 #include "kelmor/dialog_system/request/DialogSet.h"
+#include "kelmor/gameplay/configuration/DriverConfigurationSO.h"
 #include "kelmor/gameplay/visit/PaymentData.h"
 #include "kelmor/monologue/MonologueEventChannelSO.h"
 #include "orvex/rig/RigAnimatorDisplay.h"
@@ -67,6 +69,17 @@ TEST_F(BalloonTest, ThoseInTheCarSpeakFromTheirSeatsUnderTheirOwnNames) {
     Balloons().PlayFeedbackDialog(MessageType::NoInterruption);
     EXPECT_EQ(Watch("MediumDriverBalloon", 10), "Do you mind? I hadn't finished.Now, where was I?a");
     EXPECT_EQ(Shown("MediumPassengerBalloon"), "b");
+
+    // A feedback line of the generic passenger goes by the real passenger's name too.
+    const std::string ines = Shown("MediumPassengerBalloon", "Name");
+    EXPECT_NE(ines, Asset<DialogCharacterSO>("PassengerCharacter").GetCharacterName());
+    DriverConfigurationSO::Instance().driverBridgeDialogFeedback.characterSO =
+        &Asset<DialogCharacterSO>("PassengerCharacter");
+    Balloons().PlayFeedbackDialog(MessageType::NoInterruption);
+    for (float time = 0; time < 10 && Shown("MediumPassengerBalloon") != "Now, where was I?"; time += FRAME)
+        RunFrames();
+    EXPECT_EQ(Shown("MediumPassengerBalloon"), "Now, where was I?");
+    EXPECT_EQ(Shown("MediumPassengerBalloon", "Name"), ines);
 }
 
 TEST_F(BalloonTest, FeedbackCutsInAndTheLineIsSaidAgain) {

@@ -257,6 +257,8 @@ Routine DialogBalloonManager::PlayFeedbackLine(DialogBalloonFeedback line) {
     const std::string actor = line.characterSO->GetCharacterName();
     const Callback<> proceed(this, [this] { isProceedNextFeedback = true; });
     isProceedNextFeedback = false;
+    // Under the names that the conversations use, the generic passenger's as well as the driver's: a line of the
+    // generic passenger would otherwise stand over a real passenger's seat with the word "Passenger".
     if (!ShowBalloon(
             actor, [line] { return line.FeedbackText(); }, proceed))
         co_return;

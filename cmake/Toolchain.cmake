@@ -19,6 +19,16 @@ if(BRENNOCK_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The fuzz targets of tests/fuzz. All the code is built for them, so that the fuzzer sees what each input reaches.
+option(BRENNOCK_FUZZ "Build the fuzz targets, with libFuzzer, AddressSanitizer and UBSan" OFF)
+if(BRENNOCK_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "The fuzz targets need clang's libFuzzer. Use the fuzz preset.")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 # Not mold: Debian 12's has hung on this project, and has linked programs that the loader refuses.
 find_program(LLD ld.lld-16)
 if(LLD AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")

@@ -20,6 +20,12 @@ local function listen_until_ready(target)
 end
 
 to_title()
+-- Opened on a wide screen, the album is wider, and as narrow as ever once the tablet has turned back to 4:3.
+resize(2400, 1080)
+open_album()
+resize(1440, 1080)
+click_when_ready("Gallery/Frame/Sheet/Close")
+wait(1)
 open_album()
 shot("locked")
 assert(text("TalksPage/Viewport/Rows/Tiles/Tile/Print/Caption#1") == "???")

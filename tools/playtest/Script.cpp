@@ -36,7 +36,10 @@ constexpr float FAINTEST_HEARD = 0.001f;  // linear gain, -60 dB
 /// One call from the script: its arguments, and the functions that it may have called.
 class Call {
 public:
-    explicit Call(lua_State* lua) : lua(lua), player(*static_cast<Player*>(lua_touserdata(lua, lua_upvalueindex(1)))) {}
+    explicit Call(lua_State* lua)
+        : lua(lua),
+          player(*static_cast<Player*>(lua_touserdata(lua, lua_upvalueindex(1)))),
+          runGoal(*static_cast<const Goal*>(lua_touserdata(lua, lua_upvalueindex(2)))) {}
 
     void Click() {
         static constexpr const char* BUTTONS[] = {"left", "right", "middle", nullptr};
@@ -67,6 +70,7 @@ public:
     void Restart() { player.session.Restart(); }
     void Shot() { player.session.Shot(std::string(String(1))); }
     void Play() {
+        if (lua_isnoneornil(lua, 2)) return player.Play(String(1), runGoal);
         player.Play(String(1), {OptionalField(2, "days"), OptionalField(2, "cars"), OptionalField(2, "frames")});
     }
 
@@ -101,6 +105,7 @@ private:
 
     lua_State* lua;
     Player& player;
+    const Goal& runGoal;
 };
 
 /// Scripts count from the top of the window and the engine from the bottom.
@@ -305,16 +310,19 @@ int AddTraceback(lua_State* lua) {
 
 }  // namespace
 
-void RunScript(const std::filesystem::path& file, Player& player) {
+void RunScript(const std::filesystem::path& file, Player& player, const Goal& runGoal) {
     const std::unique_ptr<lua_State, decltype(&lua_close)> state(luaL_newstate(), &lua_close);
     lua_State* lua = state.get();
     luaL_openlibs(lua);
 
     lua_pushglobaltable(lua);
     lua_pushlightuserdata(lua, &player);
-    luaL_setfuncs(lua, FUNCTIONS, 1);
+    lua_pushlightuserdata(lua, const_cast<Goal*>(&runGoal));
+    luaL_setfuncs(lua, FUNCTIONS, 2);
     lua_pushboolean(lua, player.session.Options().launch.touch);
     lua_setglobal(lua, "TOUCH");
+    lua_pushinteger(lua, static_cast<lua_Integer>(player.session.Options().seed));
+    lua_setglobal(lua, "SEED");
     lua_getglobal(lua, "package");
     lua_pushstring(lua, (file.parent_path() / "?.lua").c_str());
     lua_setfield(lua, -2, "path");

@@ -46,7 +46,7 @@ void AddOptions(CLI::App& program, Options& options) {
 bool Play(const Options& options, Player& player) {
     try {
         if (options.bot.empty()) {
-            RunScript(options.script, player);
+            RunScript(options.script, player, options.goal);
         } else {
             player.Play(options.bot, options.goal);
         }

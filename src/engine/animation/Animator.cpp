@@ -62,11 +62,6 @@ void Animator::SetBool(std::string_view name, bool value) {
     return parameter ? SetMember(setBools, *parameter, value) : WarnUnknown("bool", name);
 }
 
-bool Animator::GetBool(std::string_view name) const {
-    const std::optional<size_t> parameter = controller ? controller->FindBool(name) : std::nullopt;
-    return parameter && Contains(setBools, *parameter);
-}
-
 void Animator::Play(std::string_view stateName) {
     const std::optional<size_t> state = controller ? controller->FindState(stateName) : std::nullopt;
     if (!state) return WarnUnknown("state", stateName);

@@ -32,7 +32,6 @@ public:
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
     void SetBool(std::string_view name, bool value);
-    bool GetBool(std::string_view name) const;
     /// Starts that state from its beginning.
     void Play(std::string_view stateName);
 

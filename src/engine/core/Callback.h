@@ -36,6 +36,8 @@ public:
         requires(!std::same_as<Function, Callback>) && std::invocable<Function&, Args...>
     Callback(Function function) : Callback(nullptr, std::move(function)) {}
 
+    // The analyzer cannot count holders: it takes each destruction for the last.
+    // NOLINTBEGIN(clang-analyzer-cplusplus.NewDelete)
     Callback(const Callback& other) : operation(other.operation) {
         if (operation) ++operation->holders;
     }
@@ -47,6 +49,7 @@ public:
     ~Callback() {
         if (operation && --operation->holders == 0) delete operation;
     }
+    // NOLINTEND(clang-analyzer-cplusplus.NewDelete)
 
     /// Whether calling it would do anything.
     explicit operator bool() const { return operation && !operation->owner.IsExpired(); }

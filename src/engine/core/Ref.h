@@ -13,7 +13,8 @@ class Tracked {
 public:
     Tracked() = default;
     Tracked(const Tracked&) {}
-    Tracked& operator=(const Tracked&) { return *this; }
+    // A copy keeps its own identity, so there is nothing to guard against.
+    Tracked& operator=(const Tracked&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
     virtual ~Tracked();
 
 protected:
@@ -48,6 +49,8 @@ public:
         requires std::convertible_to<U*, T*>
     Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
+    // The analyzer cannot count holders: it takes each release for the last.
+    // NOLINTBEGIN(clang-analyzer-cplusplus.NewDelete)
     Ref(const Ref& other) : target(other.target), lifeline(other.lifeline) {
         if (lifeline) ++lifeline->holders;
     }
@@ -67,6 +70,7 @@ public:
     explicit operator bool() const { return Get() != nullptr; }
     /// Whether it named something that has since been destroyed.
     bool IsExpired() const { return lifeline && !lifeline->alive; }
+    // NOLINTEND(clang-analyzer-cplusplus.NewDelete)
 
     T* operator->() const {
         if (!Get()) Tracked::ThrowEmpty(typeid(T*), lifeline != nullptr);

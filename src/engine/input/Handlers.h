@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/scene/Component.h"

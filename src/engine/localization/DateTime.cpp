@@ -77,10 +77,6 @@ DateTime DateTime::Date() const {
     return DateTime(Midnight());
 }
 
-DateTime DateTime::AddSeconds(int seconds) const {
-    return DateTime(time + Chrono::seconds{seconds});
-}
-
 DateTime DateTime::AddDays(int days) const {
     return DateTime(time + Chrono::days{days});
 }

@@ -29,7 +29,6 @@ public:
     /// The midnight that began this day.
     DateTime Date() const;
 
-    DateTime AddSeconds(int seconds) const;
     DateTime AddDays(int days) const;
     /// A day that the new month lacks becomes its last.
     DateTime AddMonths(int months) const;

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 
@@ -38,7 +39,7 @@ Neighbours NeighboursOf(int index, int count, int sourceCount) {
 }
 
 Pixel Mix(Pixel from, Pixel to, float share) {
-    const auto mix = [share](float a, float b) { return static_cast<std::uint8_t>(Lerp(a, b, share) + 0.5f); };
+    const auto mix = [share](float a, float b) { return static_cast<std::uint8_t>(std::lround(Lerp(a, b, share))); };
     return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
 }
 

@@ -29,10 +29,6 @@ void CanvasGroup::SetInteractable(bool isInteractable) {
     if (std::exchange(interactable, isInteractable) != isInteractable) OnInteractionChanged().Raise(*this);
 }
 
-void CanvasGroup::SetIgnoreParentGroups(bool ignores) {
-    if (std::exchange(ignoreParentGroups, ignores) != ignores) AnnounceChange();
-}
-
 bool CanvasGroup::AllowsInteraction(const Object& object) {
     for (const Object* above = &object; above; above = above->Parent()) {
         const auto* group = above->GetComponent<CanvasGroup>();

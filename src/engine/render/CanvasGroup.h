@@ -19,7 +19,6 @@ public:
     bool BlocksRaycasts() const { return blocksRaycasts; }
     void SetBlocksRaycasts(bool blocks) { blocksRaycasts = blocks; }
     bool IgnoresParentGroups() const { return ignoreParentGroups; }
-    void SetIgnoreParentGroups(bool ignores);
 
     /// Whether the groups at and above an object leave its controls unlocked.
     static bool AllowsInteraction(const Object& object);

@@ -57,18 +57,6 @@ void Image::SetTexture(std::shared_ptr<const Texture> newTexture) {
     PreferredSizeChanged();
 }
 
-void Image::SetRenderTexture(RenderTexture* newTexture) {
-    renderTexture = newTexture;
-    texture = nullptr;
-    PreferredSizeChanged();
-}
-
-void Image::SetFill(FillShape shape, Side from, bool isClockwise) {
-    fill = shape;
-    fillFrom = from;
-    clockwise = isClockwise;
-}
-
 Vec2 Image::OwnSize() const {
     if (const Sprite* shown = ShownSprite()) return shown->Size();
     if (renderTexture) return renderTexture->Size();
@@ -83,7 +71,7 @@ Vec2 Image::PreferredSize() const {
 }
 
 Rect Image::LocalBounds() {
-    const Rect rectangle = Graphic::LocalBounds();
+    Rect rectangle = Graphic::LocalBounds();
     const Vec2 own = OwnSize();
     if (rectangle.Size() == Vec2(0)) {
         return inPlace && ShownSprite() ? ShownSprite()->Bounds() : Rect{own * -0.5f, own * 0.5f};

@@ -26,7 +26,6 @@ public:
     Sprite* ShownSprite() const { return (overrideSprite ? overrideSprite : sprite).Get(); }
     /// Shown when there is no sprite.
     void SetTexture(std::shared_ptr<const Texture> newTexture);
-    void SetRenderTexture(RenderTexture* newTexture);
 
     /// The size of the picture; zero for a plain colour.
     Vec2 OwnSize() const;
@@ -35,7 +34,6 @@ public:
     /// How much of it shows, from 0 to 1.
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float amount) { fillAmount = Clamp01(amount); }
-    void SetFill(FillShape shape, Side from, bool isClockwise = true);
 
     /// Above zero, the pointer only hits texels that are at least this opaque.
     float AlphaHitThreshold() const { return alphaHitThreshold; }

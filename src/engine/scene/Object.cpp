@@ -80,10 +80,6 @@ std::string Object::Path() const {
     return Parent() ? parent->Path() + '/' + name : name;
 }
 
-const std::string& Object::SceneName() const {
-    return TreeRoot::Of(*this).name;
-}
-
 void Object::SetLayer(std::string newLayer) {
     layer = std::move(newLayer);
     ++AllScenes().hierarchyVersion;

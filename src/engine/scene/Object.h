@@ -38,8 +38,6 @@ public:
     /// The names from the top of its scene: "Booth/Desk/Fan".
     std::string Path() const;
     std::string Whereabouts() const override { return Path(); }
-    /// The name of the scene that it is in.
-    const std::string& SceneName() const;
 
     /// Cameras choose what they see by layer.
     const std::string& Layer() const { return layer; }

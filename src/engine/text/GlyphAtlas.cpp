@@ -17,8 +17,8 @@ GlyphImage WithMargin(const GlyphImage& image, int margin) {
     GlyphImage wider{.size = image.size + 2 * margin, .topLeft = image.topLeft + Int2(-margin, margin)};
     wider.coverage.resize(static_cast<size_t>(wider.size.x) * wider.size.y);
     for (int y = 0; y < image.size.y; ++y) {
-        std::copy_n(&image.coverage[y * image.size.x], image.size.x,
-                    &wider.coverage[(y + margin) * wider.size.x + margin]);
+        std::copy_n(&image.coverage[static_cast<size_t>(y) * image.size.x], image.size.x,
+                    &wider.coverage[static_cast<size_t>(y + margin) * wider.size.x + margin]);
     }
     return wider;
 }

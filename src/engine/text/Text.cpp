@@ -61,11 +61,6 @@ void Text::SetFont(const Font* newFont) {
     Change(font, newFont);
 }
 
-void Text::SetAlign(TextAlign horizontal, TextVerticalAlign vertical) {
-    Change(align, horizontal);
-    Change(verticalAlign, vertical);
-}
-
 const TextLayout& Text::Layout() {
     UpdateContent();
     const Rect box = GetTransform().LocalRect();

@@ -32,7 +32,6 @@ public:
     void SetFont(const Font* newFont);
     float FontSize() const { return size; }
     void SetFontSize(float newSize) { Change(size, newSize); }
-    void SetAlign(TextAlign horizontal, TextVerticalAlign vertical);
     void SetWrap(bool wraps) { Change(wrap, wraps); }
     /// A literal text shows tags as they stand: for what the player has typed.
     void SetLiteral(bool isLiteral) { Change(literal, isLiteral); }

@@ -72,6 +72,7 @@ std::vector<KeyReader::Key> KeyReader::SpreadKeys(const Node& list) const {
     const float gaps = static_cast<float>(list.children.size() - 1);
     if (gaps > 0 && length == 0) list.Fail("a list of keys needs a 'length' to be spread over");
     std::vector<Key> keys;
+    keys.reserve(list.children.size());
     for (const Node& value : list.children) {
         keys.push_back({keys.empty() ? 0 : static_cast<float>(keys.size()) / gaps * length, ease, &value});
     }

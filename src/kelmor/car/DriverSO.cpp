@@ -22,7 +22,7 @@ std::shared_ptr<Orvex::RigCharacterSkin> DriverSO::GetCharacterSkin() const {
 }
 
 std::shared_ptr<CitizenDocumentData> DriverSO::GetCitizenData(const PaymentData& paymentData, int currentDay) const {
-    const auto card = std::make_shared<CitizenDocumentData>(citizenData);
+    auto card = std::make_shared<CitizenDocumentData>(citizenData);
     card->Initialize(paymentData, currentDay);
     return card;
 }

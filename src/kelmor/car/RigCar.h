@@ -30,7 +30,7 @@ class PropsCarSO;
 /// A car on screen: a body that takes any model's skin, with its plate, its people, its decorations and its movements.
 class RigCar : public Engine::Component {
 public:
-    static constexpr std::string_view NO_TRIGGER = "";
+    static constexpr std::string_view NO_TRIGGER{};
 
     static void Describe(Engine::Type<RigCar>& type);
 

@@ -96,6 +96,9 @@ void CashWindow::ToggleOpenWindow(Engine::Callback<> onAccepted, Engine::Callbac
 }
 
 void CashWindow::SetPaymentPanel() {
+    // Not in a window that has been switched off, which ends its opening too: its notes could not fly, and would be
+    // lost to the next opening.
+    if (!GetObject().IsActive()) return;
     if (!isFirstTimeOpenInActivity || locks.isCarDecided || !isOpened || IsInTransition()) return;
     if (!currentPaymentData->CanGiveMoney()) return;
 

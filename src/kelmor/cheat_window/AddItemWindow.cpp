@@ -32,6 +32,7 @@ void AddItemWindow::InitializeItemDatabase() {
     if (std::exchange(hasInitialized, true)) return;
     itemSODictionary = Orvex::DatabaseRegistrySO::GetAssetList<ItemSO>();
     std::vector<std::string> names;
+    names.reserve(itemSODictionary.size());
     for (const auto& item : itemSODictionary) names.push_back(item->ItemName());
     itemDropdown->SetOptions(std::move(names));
 }

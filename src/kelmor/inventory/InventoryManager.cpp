@@ -71,7 +71,7 @@ int InventoryManager::GetItemAmount(const ItemSO& itemSO) const {
 }
 
 std::shared_ptr<InventoryData> InventoryManager::AddLine(ItemSO& itemSO) {
-    const auto line = std::make_shared<InventoryData>(&itemSO, 0);
+    auto line = std::make_shared<InventoryData>(&itemSO, 0);
     inventoryDataList->push_back(line);
     unlockedItemSet.insert(&itemSO);
     if (onUnlockItemEvent) onUnlockItemEvent->RaiseEvent(&itemSO);

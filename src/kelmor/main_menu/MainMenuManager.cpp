@@ -179,7 +179,7 @@ void MainMenuManager::PrepareToPlay(bool isChallenge) {
 
 Engine::Task MainMenuManager::WaitLoadingSaveFileAsync() {
     Engine::TaskSource source;
-    const Engine::Task task = source.GetTask();
+    Engine::Task task = source.GetTask();
     StartRoutine(CompleteOnceSaveIsRead(std::move(source)));
     return task;
 }

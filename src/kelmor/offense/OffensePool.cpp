@@ -47,6 +47,7 @@ std::vector<OffensePool> OffensePool::GetRandomOffensePools(const std::vector<Of
 
 std::vector<std::shared_ptr<OffenseData>> OffensePool::ConvertToData(const std::vector<OffensePool>& offensePools) {
     std::vector<std::shared_ptr<OffenseData>> offenses;
+    offenses.reserve(offensePools.size());
     for (const OffensePool& pool : offensePools) offenses.push_back(pool.offenseData);
     return offenses;
 }

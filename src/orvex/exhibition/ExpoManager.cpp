@@ -134,7 +134,7 @@ void ExpoManager::GotoMainMenu() const {
 }
 
 void ExpoManager::UnloadActiveCutscene() const {
-    if (currentActiveScene && currentActiveScene->sceneType == GameSceneDataSO::E_GameSceneType::Cutscene) {
+    if (currentActiveScene && currentActiveScene->sceneType == GameSceneDataSO::SceneType::Cutscene) {
         requestUnloadCutsceneChannel->RaiseEvent(currentActiveScene);
     }
 }

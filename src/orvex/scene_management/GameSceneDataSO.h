@@ -25,7 +25,7 @@ struct GameSceneAspectRatio : AspectRatioConfig {
 /// A scene as the scene loader is asked for it: its kind, its file and its music.
 class GameSceneDataSO : public DatabaseableSO {
 public:
-    enum class E_GameSceneType {
+    enum class SceneType {
         Location,
         Menu,
         Initialisation,
@@ -44,7 +44,7 @@ public:
     /// The first variant that fits the screen, or none.
     const GameSceneAspectRatio* GetOverrideSceneReference() const;
 
-    E_GameSceneType sceneType = E_GameSceneType::Location;
+    SceneType sceneType = SceneType::Location;
     /// The scene's file under scenes/, when no variant fits.
     std::string assetName;
     std::vector<GameSceneAspectRatio> overrideSceneReferenceList;

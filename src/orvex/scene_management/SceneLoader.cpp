@@ -52,7 +52,7 @@ Wait WaitOperations() {
 }
 
 template <class Table>
-auto ListedFor(const Table& table, GameSceneDataSO::E_GameSceneType sceneType) {
+auto ListedFor(const Table& table, GameSceneDataSO::SceneType sceneType) {
     for (const auto& [listedType, scenes] : table) {
         if (listedType == sceneType) return scenes;
     }
@@ -183,13 +183,13 @@ Engine::Routine SceneLoader::LoadScene(bool unloadPrevious) {
     LoadNewScene(*request.scene, {this, [this, mainScene] { OnNewSceneLoaded(mainScene); }});
 }
 
-void SceneLoader::UnloadSceneDependency(GameSceneDataSO::E_GameSceneType sceneType) {
+void SceneLoader::UnloadSceneDependency(GameSceneDataSO::SceneType sceneType) {
     for (const auto& scene : ListedFor(sceneDependeciesToUnloadList, sceneType)) {
         if (scene && CheckIfSceneLoaded(*scene)) UnloadScene(*scene);
     }
 }
 
-void SceneLoader::LoadSceneDependency(GameSceneDataSO::E_GameSceneType sceneType) {
+void SceneLoader::LoadSceneDependency(GameSceneDataSO::SceneType sceneType) {
     for (const auto& scene : ListedFor(sceneDependeciesToLoadList, sceneType)) {
         if (scene && !CheckIfSceneLoaded(*scene)) LoadNewScene(*scene);
     }

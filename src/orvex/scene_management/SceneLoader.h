@@ -42,7 +42,7 @@ protected:
 
 private:
     using SceneList = std::vector<Engine::Ref<GameSceneDataSO>>;
-    using DependencyTable = std::vector<Pair<GameSceneDataSO::E_GameSceneType, SceneList>>;
+    using DependencyTable = std::vector<Pair<GameSceneDataSO::SceneType, SceneList>>;
 
     /// A request being served. Its fade calls back to it, and so to nothing once it is over.
     struct Operation : Engine::Tracked {
@@ -67,8 +67,8 @@ private:
     // Main and additive scenes.
     bool BeginLoad(SceneLoadRequest request, bool mayShowLoading = true);
     Engine::Routine LoadScene(bool unloadPrevious);
-    void UnloadSceneDependency(GameSceneDataSO::E_GameSceneType sceneType);
-    void LoadSceneDependency(GameSceneDataSO::E_GameSceneType sceneType);
+    void UnloadSceneDependency(GameSceneDataSO::SceneType sceneType);
+    void LoadSceneDependency(GameSceneDataSO::SceneType sceneType);
     void UnloadPreviousScene();
     void OnNewSceneLoaded(Engine::Ref<GameSceneDataSO> mainScene);
 

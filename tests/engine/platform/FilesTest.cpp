@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <span>
 #include <thread>
 
 #include "engine/platform/Files.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/input/Input.h"
 #include "engine/text/Text.h"
 #include "engine/ui/widgets/InputField.h"

@@ -44,7 +44,7 @@ PropsCarSO:
     static float CarX() { return Find("Chassis").GetTransform().LocalPosition().x; }
 
     static std::shared_ptr<PaymentData> Visit(std::string_view car = "EelVan") {
-        const auto visit = std::make_shared<PaymentData>();
+        auto visit = std::make_shared<PaymentData>();
         visit->carSO = &Asset<CarSO>(car);
         visit->driverSO = &Asset<DriverSO>("OdoDriver");
         visit->carPlateType = &Asset<CarPlateTypeSO>("TradePlate");

@@ -114,6 +114,19 @@ TEST_F(CashWindowTest, HePaysOnceAndOnlyWhenHeIsReady) {
     EXPECT_EQ(Window().GetPaidCash(), 35) << "the note that lay there before is kept";
 }
 
+TEST_F(CashWindowTest, AWindowSwitchedOffAsItOpensLeavesHisNotesForTheNextOpening) {
+    NextCar({20, 5});
+    ToggleDesk();
+    Window().GetObject().SetActive(false);  // As when the booth is unloaded while the window opens.
+    EXPECT_THAT(TakeWarnings(), ::testing::IsEmpty());
+
+    Window().GetObject().SetActive(true);
+    ToggleDesk();
+    Settle();
+    OpenDesk();
+    EXPECT_EQ(Window().GetPaidCash(), 25);
+}
+
 TEST_F(CashWindowTest, ACorrectionAsksForWhatIsMissingUntilHeHasNoMore) {
     Serve({10});
     visit->extraMoney = 10;

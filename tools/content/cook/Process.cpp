@@ -17,6 +17,7 @@ namespace {
 /// Returns 0 or an error number, as posix_spawn does.
 int Spawn(std::vector<std::string> command, int outputDescriptor, pid_t& process) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 

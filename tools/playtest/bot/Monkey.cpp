@@ -20,8 +20,10 @@ constexpr std::string_view KEYS[] = {"Escape",    "Escape", "Space",        "Ret
                                      "Backspace", "Delete", "Left",         "Right",       "Up",
                                      "Down",      "7",      "KeypadDivide", "KeypadEnter", "LeftCtrl+A"};
 constexpr std::string_view TEXTS[] = {"Mara", "0", "-1", "99999999999", " ", "<b>{0}", "../x", "ñ€字"};
-constexpr glm::ivec2 SIZES[] = {{1920, 1080}, {1280, 720}, {1024, 768}, {2400, 1080},
-                                {3440, 1440}, {720, 1280}, {640, 360}};
+// Within the shapes that the game's screens are whole in, from 5:4 to short of 22:9: at any other the game warns as it
+// starts, and switches to one of them where the screen has one.
+constexpr glm::ivec2 SIZES[] = {{1920, 1080}, {1280, 720},  {1024, 768}, {2400, 1080},
+                                {3440, 1440}, {1280, 1024}, {640, 360}};
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/reflect/Reader.h"
 #include "engine/text/Utf8.h"
@@ -29,9 +30,10 @@ std::string Replaced(std::string text, std::string_view from, std::string_view t
 /// Puts the tags, written as "<b>...</b>", round every stretch between two marks.
 std::string Emphasised(std::string text, const DialogueField& emphasis) {
     const std::string& mark = emphasis.name;
-    for (size_t open = 0, close; (open = text.find(mark, open)) != NOWHERE;) {
+    for (size_t open = 0; (open = text.find(mark, open)) != NOWHERE;) {
         const size_t first = open + mark.size();
-        if ((close = text.find(mark, first)) == NOWHERE) break;
+        const size_t close = text.find(mark, first);
+        if (close == NOWHERE) break;
         const std::string tagged = Replaced(emphasis.value, "...", text.substr(first, close - first));
         text.replace(open, close + mark.size() - open, tagged);
         open += tagged.size();
@@ -45,7 +47,7 @@ std::string TakeCondition(const ScreenplayLine& line, std::string_view& text) {
     if (!text.starts_with(OPENING)) return {};
     const size_t close = text.find('}');
     if (close == NOWHERE) line.Fail("the condition has no closing '}'");
-    const std::string condition(text.substr(OPENING.size(), close - OPENING.size()));
+    std::string condition(text.substr(OPENING.size(), close - OPENING.size()));
     text = Utf8::Trim(text.substr(close + 1));
     return condition;
 }

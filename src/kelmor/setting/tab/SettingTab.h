@@ -35,6 +35,7 @@ protected:
     template <class Item, class Name>
     static void SetDropdownOption(Engine::Dropdown& dropdown, const std::vector<Item>& items, Name nameOf) {
         std::vector<std::string> texts;
+        texts.reserve(items.size());
         for (const Item& item : items) texts.push_back(nameOf(item));
         dropdown.SetOptions(std::move(texts));
     }

@@ -108,7 +108,7 @@ bool VariableChecker::CheckVariableValue() const {
     const BoxedValue own = OwnValue();
     if (own.IsEmpty()) return false;
     if (!IsNumberVariableSO()) return current == own;
-    return Utils::EvaluateNumberOperation(current.ToFloat().value_or(0), numberOperation, *own.ToFloat());
+    return Utils::EvaluateNumberOperation(current.ToFloat().value_or(0), numberOperation, own.ToFloat().value_or(0));
 }
 
 BoxedValue VariableChecker::OwnValue() const {

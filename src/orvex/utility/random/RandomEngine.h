@@ -76,10 +76,11 @@ private:
 template <class T>
 Drawn<T> RandomEngine::SelectRandomItem(const std::vector<T>& items, const std::string& source, bool excludeLastItem) {
     std::vector<Drawn<T>> candidates;
+    candidates.reserve(items.size());
     for (const T& item : items) candidates.push_back(AsDrawn(item));
     if (excludeLastItem && items.size() > 1) candidates = ExcludeItems(source, candidates);
 
-    const Drawn<T> pick = Utils::SelectRandomItem(candidates);
+    Drawn<T> pick = Utils::SelectRandomItem(candidates);
     SetLastSelectedValue(source, pick);
     return pick;
 }

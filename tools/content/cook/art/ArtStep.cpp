@@ -44,6 +44,7 @@ public:
             std::ranges::move(drawing.sprites, std::back_inserter(sprites));
         }
         std::vector<TexelSize> sizes;
+        sizes.reserve(sprites.size());
         for (const CutSprite& sprite : sprites) sizes.push_back({sprite.bitmap.Width(), sprite.bitmap.Height()});
         layout = AtlasLayout::Pack(sizes);
     }

@@ -76,7 +76,8 @@ TexelRect Bitmap::InkBounds() const {
 Bitmap Bitmap::Crop(const TexelRect& area) const {
     Bitmap part(area.width, area.height);
     for (int y = 0; y < area.height; ++y) {
-        std::copy_n(Data() + (area.y + y) * width + area.x, area.width, part.Data() + y * area.width);
+        std::copy_n(Data() + static_cast<std::ptrdiff_t>(area.y + y) * width + area.x, area.width,
+                    part.Data() + static_cast<std::ptrdiff_t>(y) * area.width);
     }
     return part;
 }

@@ -47,7 +47,8 @@ public:
         cairo_paint(canvas.get());
         for (int index = 0; index < count; ++index) {
             cairo_save(canvas.get());
-            cairo_translate(canvas.get(), index % columns * cellSize + MARGIN, index / columns * rowHeight + MARGIN);
+            const int column = index % columns, row = index / columns;
+            cairo_translate(canvas.get(), column * cellSize + MARGIN, row * rowHeight + MARGIN);
             DrawCell(canvas.get(), sprites[index]);
             cairo_restore(canvas.get());
         }

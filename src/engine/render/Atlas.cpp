@@ -47,9 +47,9 @@ const Sprite::Cut* Atlas::FindCut(std::string_view spriteName) {
     return nullptr;
 }
 
-void Atlas::ReleasePagesUndrawnFor(std::int64_t frames) {
+void Atlas::ReleaseUnusedPages() {
     for (const auto& [folder, atlas] : Service<LoadedAtlases>().byFolder) {
-        for (const Texture& page : atlas.pages) page.ReleaseIfUndrawnFor(frames);
+        for (const Texture& page : atlas.pages) page.ReleaseIfUnused();
     }
 }
 

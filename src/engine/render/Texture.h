@@ -38,9 +38,8 @@ public:
     /// The opacity of the texel under a point. A file's alpha is decoded and kept on the first call.
     float AlphaAt(Vec2 texel) const;
 
-    /// Frees the memory of a picture file that the last `frames` frames, this one included, have not drawn. It is
-    /// decoded again when it is next needed.
-    void ReleaseIfUndrawnFor(std::int64_t frames) const;
+    /// Frees the memory of a picture file that this frame has not drawn. It is decoded again when it is next needed.
+    void ReleaseIfUnused() const;
 
 private:
     friend class GraphicsDevice;

@@ -1,8 +1,10 @@
 #include "engine/render/Image.h"
 
+#include "engine/core/Application.h"
 #include "engine/reflect/Type.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Transform.h"
 
@@ -27,11 +29,26 @@ void Image::Describe(Type<Image>& type) {
 }
 
 void Image::SetSprite(const Ref<Sprite>& newSprite) {
-    if (std::exchange(sprite, newSprite) != newSprite) PreferredSizeChanged();
+    if (std::exchange(sprite, newSprite) == newSprite) return;
+    PreferredSizeChanged();
+    if (IsActiveAndEnabled()) PrepareSprite();
 }
 
 void Image::SetOverrideSprite(const Ref<Sprite>& newSprite) {
-    if (std::exchange(overrideSprite, newSprite) != newSprite) PreferredSizeChanged();
+    if (std::exchange(overrideSprite, newSprite) == newSprite) return;
+    PreferredSizeChanged();
+    if (IsActiveAndEnabled()) PrepareSprite();
+}
+
+void Image::OnEnabled() {
+    Graphic::OnEnabled();
+    PrepareSprite();
+}
+
+// A sprite is mostly set, or its image shown, behind a fade: its page is decoded there rather than in the first frame
+// that shows it.
+void Image::PrepareSprite() const {
+    if (const Sprite* shown = ShownSprite()) Service<Renderer>().Prepare(shown->GetTexture());
 }
 
 void Image::SetTexture(std::shared_ptr<const Texture> newTexture) {

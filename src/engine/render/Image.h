@@ -45,7 +45,11 @@ public:
     float PreferredWidth() override { return PreferredSize().x; }
     float PreferredHeight(float) override { return PreferredSize().y; }
 
+protected:
+    void OnEnabled() override;
+
 private:
+    void PrepareSprite() const;
     Vec2 PreferredSize() const;
     /// The whole picture stretched over `area`.
     Quad QuadOver(const Rect& area) const;

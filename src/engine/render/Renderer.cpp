@@ -32,6 +32,10 @@ Bitmap Renderer::Capture() {
     return Device().ReadBack();
 }
 
+void Renderer::Prepare(const Texture& texture) {
+    if (device) device->Prepare(texture);
+}
+
 void Renderer::DrawIfWatched() {
     if (Service<Screen>().GetWindow()) Draw();
 }

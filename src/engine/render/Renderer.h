@@ -25,6 +25,9 @@ public:
     Bitmap Capture();
     /// Of the last picture drawn.
     int DrawCalls() const { return drawCalls; }
+    /// Sends a picture file to the graphics device now, if a picture has been drawn, so that its first draw decodes
+    /// nothing. What is shown behind a fade or a loading screen is then decoded there, in frames that nobody sees.
+    void Prepare(const Texture& texture);
 
     /// For work that only a picture needs, such as decoding a video frame.
     Event<> onBeforeDraw;

@@ -88,6 +88,11 @@ int GraphicsDevice::TakeDrawCalls() {
     return std::exchange(drawCalls, 0);
 }
 
+void GraphicsDevice::Prepare(const Texture& texture) {
+    context->MakeCurrent();
+    Resident(texture);
+}
+
 GpuTexture& GraphicsDevice::Resident(const Texture& texture) {
     texture.lastDrawnFrame = Time::Frame();
     if (!texture.resident && !texture.file.empty()) {

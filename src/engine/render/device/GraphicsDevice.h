@@ -30,6 +30,8 @@ public:
 
     /// The number of draw calls since this was last asked.
     int TakeDrawCalls();
+    /// Makes a texture resident before it is drawn.
+    void Prepare(const Texture& texture);
 
 private:
     GpuTexture& Resident(const Texture& texture);

@@ -58,6 +58,8 @@ void DiaryPanel::ShowDiary(const DiaryDataList& unlockedDiaryDataList) {
             InstantiatePageUI(pageData, record->decorationSettingList).recordPosition = position;
         }
     }
+    // Cleared before the spread opens, so that its paper is drawn for a book that cannot be closed. When the newest
+    // record's diary is gone, the book still opens, at its last spread.
     previousIsClose = false;
     currentPageIndex = 0;
     OpenPage(std::min(startNewDiaryIndex, PageCount() - 1));
@@ -134,6 +136,8 @@ void DiaryPanel::OpenPrevPage() {
     InstantShowPage(currentPageIndex, true);
 }
 
+// The spreads jumped over are completed too: the writing would otherwise wait at the first of them, and the last
+// spread would stay blank.
 void DiaryPanel::OpenLastPage() {
     InstantStopAnimatePage(currentPageIndex);
     for (int skipped = currentPageIndex + 2; skipped < GetLastPageIndex(); skipped += 2)

@@ -22,9 +22,5 @@ click("ThankYouPrompt/Frame/Sheet/Content/Answers/Yes")
 
 to_title()
 restart()
-click_when_ready("ExtrasButton")
-click_when_ready("TalksTab")
-hover("TalksPage")
-scroll(-5) -- The endings are at the foot.
-wait(0.5)
+album_endings()
 assert(visible("The first bus") and not visible("The count"), "the bus left without her")

@@ -7,9 +7,5 @@ play("careless", {days = 1})
 
 to_title()
 restart()
-click_when_ready("ExtrasButton")
-click_when_ready("TalksTab")
-hover("TalksPage")
-scroll(-5) -- The endings are at the foot.
-wait(0.5)
+album_endings()
 assert(visible("The machines") and not visible("The count"), "a careless last shift kept the bridge")

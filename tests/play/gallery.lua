@@ -9,16 +9,6 @@ local function open_album()
   wait(0.5)
 end
 
-local function listen_until_ready(target)
-  for _ = 1, 100 do
-    if pcall(await_ready, target, 0.4) then return end
-    for _, control in ipairs {"Choices/Choice#1", "NextLine", "NextCutscene"} do
-      if pcall(click, control) then break end
-    end
-  end
-  await_ready(target)
-end
-
 to_title()
 -- Opened on a wide screen, the album is wider, and as narrow as ever once the tablet has turned back to 4:3.
 resize(2400, 1080)

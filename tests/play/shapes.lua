@@ -8,14 +8,6 @@ require "shift"
 
 local SHAPES = {{1920, 1080}, {1920, 1200}, {1024, 768}, {2400, 1080}}
 
--- A text itself, and not a control that shows the texts inside it.
-local function is_words(thing, things)
-  for _, other in ipairs(things) do
-    if other.path:sub(1, #thing.path + 1) == thing.path .. "/" then return false end
-  end
-  return true
-end
-
 -- Looks at the screen in each shape, and back at 16:9 goes on.
 local function look(name, language)
   for _, size in ipairs(SHAPES) do

@@ -83,3 +83,31 @@ function load_game(card)
   click("Yes")
   leave_title()
 end
+
+-- A text itself, and not a control that shows the texts inside it: one of `things`, which `screen()` gives.
+function is_words(thing, things)
+  for _, other in ipairs(things) do
+    if other.path:sub(1, #thing.path + 1) == thing.path .. "/" then return false end
+  end
+  return true
+end
+
+-- Answers and moves on through whatever plays, a conversation or a cutscene, until the target is ready.
+function listen_until_ready(target, tries)
+  for _ = 1, tries or 100 do
+    if pcall(await_ready, target, 0.4) then return end
+    for _, control in ipairs {"Choices/Choice#1", "NextLine", "NextCutscene"} do
+      if pcall(click, control) then break end
+    end
+  end
+  await_ready(target)
+end
+
+-- The album's conversations, scrolled to their foot, where the endings are.
+function album_endings()
+  click_when_ready("ExtrasButton")
+  click_when_ready("TalksTab")
+  hover("TalksPage")
+  scroll(-5)
+  wait(0.5)
+end

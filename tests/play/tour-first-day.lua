@@ -82,18 +82,7 @@ end
 
 -- The rest of the shift, by the careful clerk.
 watch_shift("shift")
-wait(3)
-snap("summary")
-click_when_ready("SummaryContinue")
-wait(1.5)
-if visible("SummaryContinue") then
-  snap("shop")
-  if try("AccountsTab", 1) then
-    wait(0.3)
-    snap("accounts")
-  end
-  click_when_ready("SummaryContinue")
-end
+close_the_day()
 for n = 1, 30 do
   if visible("ReadMemo") then break end
   wait(1.5)

@@ -141,18 +141,7 @@ try("PrintKey")
 
 -- The rest of the shift, by the careful clerk.
 watch_shift("shift")
-wait(3)
-snap("summary")
-click_when_ready("SummaryContinue")
-wait(1.5)
-if visible("SummaryContinue") then
-  snap("shop")
-  if try("AccountsTab", 1) then
-    wait(0.3)
-    snap("accounts")
-  end
-  click_when_ready("SummaryContinue")
-end
+close_the_day()
 for n = 1, 40 do
   if visible("ReadMemo") or visible("NewGameButton") then break end
   wait(1.5)

@@ -6,16 +6,6 @@ require "tour"
 require "stickers"
 
 -- Clicks through a replayed conversation or cutscene until `target` is ready again.
-local function watch_until_ready(target)
-  for _ = 1, 150 do
-    if pcall(await_ready, target, 0.4) then return end
-    for _, control in ipairs {"Choices/Choice#1", "NextLine", "NextCutscene"} do
-      if pcall(click, control) then break end
-    end
-  end
-  await_ready(target)
-end
-
 local function open_extras(tab)
   click_when_ready("ExtrasButton")
   click_when_ready(tab)
@@ -74,7 +64,7 @@ local function extras(locked)
   await("NextLine", 20)
   wait(2)
   look("talk")
-  watch_until_ready("FlyersTab")
+  listen_until_ready("FlyersTab", 150)
 
   click_when_ready("DiaryTab")
   click_when_ready("OpenSketchbook")

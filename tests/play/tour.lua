@@ -17,14 +17,6 @@ function reopen()
   resize(WIDTH, HEIGHT)
 end
 
--- A text itself, and not a control that shows the texts inside it.
-local function is_words(thing, things)
-  for _, other in ipairs(things) do
-    if other.path:sub(1, #thing.path + 1) == thing.path .. "/" then return false end
-  end
-  return true
-end
-
 -- A term's key that was shown for want of its words: "Diary/Day 1 Text".
 local function is_key(words)
   return words:match("^%u[%w ]*%w/%u[%w ]*$") ~= nil
@@ -93,6 +85,22 @@ function watch_shift(name)
     play("careful", {cars = 1})
   end
   listen_until("SummaryContinue")
+end
+
+-- The summary, then the shop and its accounts where the day has them.
+function close_the_day()
+  wait(3)
+  snap("summary")
+  click_when_ready("SummaryContinue")
+  wait(1.5)
+  if visible("SummaryContinue") then
+    snap("shop")
+    if try("AccountsTab", 1) then
+      wait(0.3)
+      snap("accounts")
+    end
+    click_when_ready("SummaryContinue")
+  end
 end
 
 function finish()

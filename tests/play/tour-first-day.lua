@@ -66,19 +66,11 @@ end
 
 -- The props of the desk, while the next car waits.
 await_car()
-for _, prop in ipairs {
+look_at_props {
   {"DeskRadio", "CloseRadio", "radio"}, {"DeskNewspaper", "CloseNewspaper", "paper-again"},
   {"PinnedMemo", "CloseMemo", "pinned-memo"}, {"Desk/CalculatorButton", "PutAway", "calculator"},
   {"ReminderTape", "ReminderWindow/Frame/Sheet/Close", "reminder"}, {"GuideBook", "RuleBook/Volume/Close", "guide-again"},
-} do
-  local opener, closer, name = table.unpack(prop)
-  if try(opener) then
-    wait(0.8)
-    snap(name)
-    try(closer)
-    wait(0.5)
-  end
-end
+}
 
 -- The rest of the shift, by the careful clerk.
 watch_shift("shift")

@@ -43,23 +43,16 @@ if try("GuideBook") then
   for _, book in ipairs {"OffenseBook", "RuleBook"} do try(book .. "/Volume/Close", 1) end
   wait(0.5)
 end
-for _, prop in ipairs {
+look_at_props({
   {"DeskRadio", "CloseRadio", "radio"}, {"DeskNewspaper", "CloseNewspaper", "paper-again"},
   {"Desk/CalculatorButton", "PutAway", "calculator"}, {"ReminderTape", "ReminderWindow/Frame/Sheet/Close", "reminder"},
   {"DeskTransceiver", "CloseMemo", "transceiver"}, {"DiaryBook", "CloseNotebook", "diary"},
-} do
-  local opener, closer, name = table.unpack(prop)
-  if try(opener) then
-    wait(0.8)
-    snap(name)
-    if name == "radio" and try("RadioPlay", 1) then
-      wait(0.5)
-      snap("radio-playing")
-    end
-    try(closer)
+}, function(name)
+  if name == "radio" and try("RadioPlay", 1) then
     wait(0.5)
+    snap("radio-playing")
   end
-end
+end)
 if try("PinnedMemo") then
   wait(0.5)
   snap("pinned-memo")

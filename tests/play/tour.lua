@@ -87,6 +87,21 @@ function watch_shift(name)
   listen_until("SummaryContinue")
 end
 
+-- Opens each prop of the desk that is there, {opener, closer, name}, shoots it, and closes it again. `open(name)` may
+-- look further while it is open.
+function look_at_props(props, open)
+  for _, prop in ipairs(props) do
+    local opener, closer, name = table.unpack(prop)
+    if try(opener) then
+      wait(0.8)
+      snap(name)
+      if open then open(name) end
+      try(closer)
+      wait(0.5)
+    end
+  end
+end
+
 -- The summary, then the shop and its accounts where the day has them.
 function close_the_day()
   wait(3)

@@ -26,6 +26,13 @@ Rect ReadBox(const Node& node) {
     return {{x, y}, {x + width, y + height}};
 }
 
+/// Empty when nothing is known to be opaque.
+Rect ReadSolid(const Node& node) {
+    const auto [x, y, width, height] = ReadNumbers<4>(node);
+    if (!(width >= 0 && height >= 0)) node.Fail("a size cannot be negative");
+    return {{x, y}, {x + width, y + height}};
+}
+
 /// "booth/fan/body@blue" is cut from "booth/fan", and so is "booth/fan@blue".
 Vec2 OriginOf(std::string_view spriteName, const Node& origins) {
     const std::string_view plainName = spriteName.substr(0, spriteName.find('@'));
@@ -80,7 +87,7 @@ Sprite::Cut Atlas::ReadCut(const Node& sprite, const Node& origins) const {
             .bounds = ReadBox(sprite.At("bounds")),
             .border = {left, top, right, bottom},
             .drawingOrigin = OriginOf(sprite.key, origins),
-            .opaque = sprite.At("opaque").Bool()};
+            .solid = ReadSolid(sprite.At("solid"))};
 }
 
 }  // namespace Engine

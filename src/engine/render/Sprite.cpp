@@ -16,7 +16,7 @@ void Sprite::Describe(Type<Sprite>& type) {
 
 Quad Sprite::QuadOver(const Rect& area, Color color) const {
     Quad quad = Quad::Upright(cut.texture, area, cut.texels, color);
-    quad.opaque = cut.opaque;
+    quad.solid = cut.solid;
     return quad;
 }
 

@@ -21,7 +21,7 @@ public:
         Rect bounds;  ///< In drawing units, y up from the drawing's origin.
         SpriteBorder border;
         Vec2 drawingOrigin;
-        bool opaque = false;
+        Rect solid;  ///< Texels known to be opaque, from the texture's top left; they may reach past `texels`.
     };
 
     static void Describe(Type<Sprite>& type);
@@ -34,7 +34,7 @@ public:
     Vec2 Size() const { return cut.bounds.Size(); }
     const SpriteBorder& Border() const { return cut.border; }
     bool IsNineSlice() const { return cut.border != SpriteBorder{}; }
-    bool IsOpaque() const { return cut.opaque; }
+    const Rect& Solid() const { return cut.solid; }
     /// Where its drawing's origin is in the coordinates of the drawing's file, which have y down.
     Vec2 DrawingOrigin() const { return cut.drawingOrigin; }
 

@@ -25,6 +25,14 @@ protected:
         return numbers;
     }
 
+    /// Its opaque rectangle, from its own top left corner.
+    std::vector<double> Solid(const std::string& name) const {
+        std::vector<double> solid = Numbers(Sprite(name).At("solid"));
+        const std::vector<double> place = Numbers(Sprite(name).At("texels"));
+        if (solid[2] > 0) solid[0] -= place[0], solid[1] -= place[1];
+        return solid;
+    }
+
     /// The page's texel at an offset from the sprite's top left corner, as the file has it: "rrggbbaa".
     std::string Texel(const std::string& name, int x, int y) const {
         png_image page{.version = PNG_IMAGE_VERSION};
@@ -48,19 +56,22 @@ TEST_F(ArtStepTest, GroupsAreCutAloneAndKeepTheirPlace) {
 
     EXPECT_THAT(Numbers(index.At("origins").At("desk/fan")), ElementsAre(10, 100));
     EXPECT_THAT(Numbers(Sprite("/body").At("bounds")), ElementsAre(0, 40, 30, 40));
-    EXPECT_TRUE(Sprite("/body").At("opaque").Bool());
+    // Wholly opaque, it is solid as far as the copies of its edges reach.
+    const std::vector<double> body = Numbers(Sprite("/body").At("texels"));
+    EXPECT_THAT(Solid("/body"), ElementsAre(-2, -2, body[2] + 4, body[3] + 4));
     EXPECT_EQ(Texel("/body", -2, -2), "ff0000ff");
     EXPECT_EQ(Texel("/body", 31, 41), "ff0000ff");
 
     EXPECT_THAT(Numbers(Sprite("/glass").At("bounds")), ElementsAre(10, 60, 5, 10));
     EXPECT_THAT(Numbers(Sprite("/glass").At("texels")), ElementsAre(testing::_, testing::_, 10, 20));
-    EXPECT_FALSE(Sprite("/glass").At("opaque").Bool());
+    EXPECT_THAT(Solid("/glass"), ElementsAre(0, 0, 0, 0));
     EXPECT_EQ(Texel("/glass", 0, 0), "0000ff80");
 
     EXPECT_THAT(Numbers(Sprite("/panel").At("bounds")), ElementsAre(40, 40, 20, 10));
     EXPECT_THAT(Numbers(Sprite("/panel").At("border")), ElementsAre(1, 2, 3, 4));
     EXPECT_EQ(Texel("/panel", 4, 5), "00000000");
     EXPECT_EQ(Texel("/panel", 5, 5), "000000ff");
+    EXPECT_THAT(Solid("/panel"), ElementsAre(5, 5, 15 + 2, 1));
 }
 
 TEST_F(ArtStepTest, AFileWithoutGroupsIsOneSpriteAroundTheCentreOfItsViewBox) {
@@ -99,6 +110,29 @@ TEST_F(ArtStepTest, FaultsNameTheirLine) {
     for (const auto& [svg, error] : cases) {
         source.Write("art/desk/fan.svg", svg);
         EXPECT_THAT(Cook().errors, ElementsAre(testing::StartsWith("art/desk/fan.svg:" + error)));
+    }
+}
+
+TEST(Bitmap, TheLargestOpaqueRectangleIsFoundWhereverItLies) {
+    // '#' is opaque, '+' half so and '.' clear.
+    const std::pair<std::vector<std::string>, TexelRect> cases[] = {
+        {{"###", "###"}, {0, 0, 3, 2}},
+        {{"...", ".+."}, {}},
+        {{"++++", "####", "####"}, {0, 1, 4, 2}},
+        {{"#...", "#...", "#...", "###."}, {0, 0, 1, 4}},
+        {{"#.....", "#.....", "######", "######"}, {0, 2, 6, 2}},
+        {{".##.", "####", "####"}, {0, 1, 4, 2}},
+        {{"#.###", "#.###", "#.###", "#####"}, {2, 0, 3, 4}},
+    };
+    for (const auto& [rows, expected] : cases) {
+        Bitmap bitmap(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
+        for (std::size_t y = 0; y < rows.size(); ++y) {
+            for (std::size_t x = 0; x < rows[y].size(); ++x) {
+                const char texel = rows[y][x];
+                bitmap.Data()[y * rows[y].size() + x] = texel == '#' ? 0xff000000 : texel == '+' ? 0x80000000 : 0;
+            }
+        }
+        EXPECT_EQ(bitmap.LargestOpaqueRect(), expected) << fmt::format("{}", fmt::join(rows, "/"));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/frame/Batcher.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/render/Bounds.h"
@@ -11,11 +12,35 @@ namespace {
 /// Pixels. Drawing without blending is faster, but only pays for a draw call of its own on a large quad.
 constexpr float SMALLEST_UNBLENDED_AREA = 512 * 512;
 
+/// Texels that filtering may read past a sampled point, or past the texels of a quad, at full size; and past those of a
+/// quad when the half-size copy is read, which takes in texels twice as far but only once the quad is that small.
+constexpr float FULL_SIZE_REACH = 1, HALF_SIZE_REACH = 2;
+
+/// Texels to a pixel, along either edge, beyond which a quad may be sampled from the texture's half-size copy.
+constexpr float MOST_TEXELS_PER_PIXEL_AT_FULL_SIZE = 1.4f;
+
 Pixel Premultiplied(Color color, bool additive) {
     const auto toByte = [](float value) { return static_cast<std::uint8_t>(value > 0 ? value * 255 + 0.5f : 0); };
     const float alpha = Clamp01(color.a);
     return {toByte(Clamp01(color.r) * alpha), toByte(Clamp01(color.g) * alpha), toByte(Clamp01(color.b) * alpha),
             toByte(additive ? 0 : alpha)};
+}
+
+Rect Grown(const Rect& rect, float by) {
+    return {rect.min - by, rect.max + by};
+}
+
+bool Holds(const Rect& outer, const Rect& inner) {
+    return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && inner.max.x <= outer.max.x &&
+           inner.max.y <= outer.max.y;
+}
+
+/// Along the edge that squeezes them the most.
+float TexelsPerPixel(const Quad& quad, const std::array<Vec2, 4>& corners) {
+    const auto along = [&](int corner) {
+        return glm::distance(quad.texels[0], quad.texels[corner]) / glm::distance(corners[0], corners[corner]);
+    };
+    return std::max(along(1), along(3));
 }
 
 }  // namespace
@@ -53,7 +78,11 @@ void Batcher::Add(const Quad& quad) {
     const Rect footprint = Intersection(Engine::BoundsOf(corners), brush.clip.area);
     if (!HasArea(footprint)) return;
 
-    const bool opaque = color.a == 255 && (quad.opaque || !quad.texture);
+    const float texelsPerPixel = TexelsPerPixel(quad, corners);
+    const bool atFullSize = texelsPerPixel <= MOST_TEXELS_PER_PIXEL_AT_FULL_SIZE;
+    const float reach = atFullSize ? FULL_SIZE_REACH : HALF_SIZE_REACH;
+    const bool readsSolid = !quad.texture || Holds(quad.solid, Grown(Engine::BoundsOf(quad.texels), reach));
+    const bool opaque = color.a == 255 && readsSolid;
     const bool blended = !opaque || footprint.Size().x * footprint.Size().y < SMALLEST_UNBLENDED_AREA;
     const Batch::State state{quad.texture, brush.fill, blended, brush.clip, sheet};
     Batch& batch = drawingShape ? ShapeFor(state) : BatchFor(state, footprint);

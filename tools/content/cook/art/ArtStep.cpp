@@ -84,10 +84,25 @@ private:
 
     static std::string IndexLine(const CutSprite& sprite, const AtlasLayout::Place& place) {
         const auto [x, y, width, height] = place.texels;
+        const auto [solidX, solidY, solidWidth, solidHeight] = SolidOnPage(sprite.bitmap, place.texels);
         return fmt::format(
-            "  {:?}: {{page: {}, texels: [{}, {}, {}, {}], bounds: [{:g}], border: [{:g}], opaque: {}}}\n", sprite.name,
-            place.page, x, y, width, height, fmt::join(sprite.bounds, ", "), fmt::join(sprite.border, ", "),
-            sprite.bitmap.IsOpaque());
+            "  {:?}: {{page: {}, texels: [{}, {}, {}, {}], bounds: [{:g}], border: [{:g}], solid: [{}, {}, {}, {}]}}\n",
+            sprite.name, place.page, x, y, width, height, fmt::join(sprite.bounds, ", "),
+            fmt::join(sprite.border, ", "), solidX, solidY, solidWidth, solidHeight);
+    }
+
+    /// The sprite's largest opaque rectangle where it lies on its page, taking in the copies of the edge texels
+    /// around the sprite wherever it reaches an edge.
+    static TexelRect SolidOnPage(const Bitmap& bitmap, const TexelRect& place) {
+        const TexelRect solid = bitmap.LargestOpaqueRect();
+        if (solid.IsEmpty()) return {};
+        constexpr int COPIES = AtlasLayout::PADDING;
+        const int left = solid.x == 0 ? -COPIES : solid.x;
+        const int top = solid.y == 0 ? -COPIES : solid.y;
+        const int right = solid.x + solid.width == bitmap.Width() ? bitmap.Width() + COPIES : solid.x + solid.width;
+        const int bottom =
+            solid.y + solid.height == bitmap.Height() ? bitmap.Height() + COPIES : solid.y + solid.height;
+        return {place.x + left, place.y + top, right - left, bottom - top};
     }
 
     std::map<std::string, std::array<double, 2>> origins;

@@ -55,8 +55,26 @@ void Bitmap::SavePng(const std::filesystem::path& file) const {
     }
 }
 
-bool Bitmap::IsOpaque() const {
-    return std::ranges::all_of(texels, [](std::uint32_t texel) { return Alpha(texel) == OPAQUE; });
+TexelRect Bitmap::LargestOpaqueRect() const {
+    // Row by row, how many opaque texels stand in an unbroken column ending at it, and the largest rectangle that
+    // those columns hold, found with a stack of rising heights.
+    TexelRect best;
+    std::vector<int> heights(width + 1, 0);  // The last stays 0 to empty the stack.
+    std::vector<int> stack;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) heights[x] = Alpha(At(x, y)) == OPAQUE ? heights[x] + 1 : 0;
+        stack.clear();
+        for (int x = 0; x <= width; ++x) {
+            while (!stack.empty() && heights[stack.back()] >= heights[x]) {
+                const int tall = heights[stack.back()];
+                stack.pop_back();
+                const int left = stack.empty() ? 0 : stack.back() + 1;
+                if (tall * (x - left) > best.width * best.height) best = {left, y + 1 - tall, x - left, tall};
+            }
+            stack.push_back(x);
+        }
+    }
+    return best;
 }
 
 TexelRect Bitmap::InkBounds() const {

@@ -38,7 +38,8 @@ public:
     const std::uint32_t* Data() const { return texels.data(); }
     std::size_t ByteCount() const { return texels.size() * sizeof(std::uint32_t); }
 
-    bool IsOpaque() const;
+    /// The largest rectangle of wholly opaque texels; empty if there is none.
+    TexelRect LargestOpaqueRect() const;
     /// The smallest rectangle that holds every texel that is not transparent.
     TexelRect InkBounds() const;
     Bitmap Crop(const TexelRect& area) const;

@@ -11,7 +11,7 @@
 
 namespace Engine {
 
-Renderer::Renderer() : painter(std::make_unique<ViewPainter>()) {
+Renderer::Renderer() : painter(std::make_unique<ViewPainter>()), overlayPainter(std::make_unique<ViewPainter>()) {
     App().During(FramePhase::Draw).Add({this, &Renderer::DrawIfWatched});
 }
 
@@ -45,12 +45,14 @@ void Renderer::DrawFrame(const Texture* screenTexture) {
     const Vec2 size = Service<Screen>().Size();
     DrawTextureCameras();
 
+    // The overlay is painted first, so that the cameras can leave out what it covers.
+    const Batcher& overlay = overlayPainter->Paint(nullptr, size);
     screenTexture ? Device().TargetTexture(*screenTexture) : Device().TargetWindow(size);
     Device().Clear(BLACK);
     for (const Camera* camera : DrawList::Current().Cameras()) {
-        if (!camera->TargetTexture()) DrawCamera(*camera);
+        if (!camera->TargetTexture()) DrawCamera(*camera, overlay.Covers());
     }
-    Device().Draw(painter->Paint(nullptr, size));
+    Device().Draw(overlay);
     drawCalls = Device().TakeDrawCalls();
 }
 
@@ -62,13 +64,13 @@ void Renderer::DrawTextureCameras() {
         Device().TargetTexture(target->GetTexture());
         const bool isFirstOnTarget = *std::ranges::find(cameras, target, &Camera::TargetTexture) == camera;
         if (isFirstOnTarget) Device().Clear(CLEAR);
-        DrawCamera(*camera);
+        DrawCamera(*camera, {});
     }
 }
 
-void Renderer::DrawCamera(const Camera& camera) {
+void Renderer::DrawCamera(const Camera& camera, std::span<const Cover> above) {
     if (camera.Background()) Device().Clear(*camera.Background());
-    Device().Draw(painter->Paint(&camera, camera.PixelSize()));
+    Device().Draw(painter->Paint(&camera, camera.PixelSize(), above));
 }
 
 GraphicsDevice& Renderer::Device() {

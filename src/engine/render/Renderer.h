@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "engine/core/Event.h"
 #include "engine/render/Bitmap.h"
@@ -11,6 +12,7 @@ class Camera;
 class GraphicsDevice;
 class Texture;
 class ViewPainter;
+struct Cover;
 
 /// Draws the cameras and then the overlay canvases: `Service<Renderer>()`. While the screen has a window it does so
 /// every frame; without one it draws only when asked, and opens no graphics context before that.
@@ -37,12 +39,13 @@ private:
     /// Draws to `screenTexture`, or with none to the window.
     void DrawFrame(const Texture* screenTexture);
     void DrawTextureCameras();
-    void DrawCamera(const Camera& camera);
+    /// Leaves out what `above` covers, which is drawn after it.
+    void DrawCamera(const Camera& camera, std::span<const Cover> above);
     GraphicsDevice& Device();
     const Texture& OffscreenTexture();
 
     std::unique_ptr<GraphicsDevice> device;
-    std::unique_ptr<ViewPainter> painter;
+    std::unique_ptr<ViewPainter> painter, overlayPainter;
     std::unique_ptr<Texture> offscreen;
     int drawCalls = 0;
 };

@@ -208,6 +208,18 @@ TEST_F(RendererTest, AGridOfAlternatingTexturesTakesOneCallForEach) {
     EXPECT_EQ(Service<Renderer>().DrawCalls(), 2);
 }
 
+TEST_F(RendererTest, WhatAnOpaqueOverlayCoversIsLeftOut) {
+    Show(R"(
+- {size: [40, 40], Image: {sprite: swatch/shapes/disc}}
+- {position: [0, 25], size: [100, 30], Image: {color: "#0000ff"}}
+- Canvas: {}
+  CanvasScaler: {scaleMode: ConstantPixelSize}
+  children: [{size: [60, 60], Image: {color: "#ff0000"}}])");
+    Expect({{0, 0, RED}, {0, 29, RED}, {0, 30, BLUE}, {0, 39, BLUE}, {0, 40, DARK}, {40, 0, DARK}});
+    // The disc under it needs no call of its own, and the blue band is drawn where it shows.
+    EXPECT_EQ(Service<Renderer>().DrawCalls(), 2);
+}
+
 TEST_F(RendererTest, TheContentCheckNamesUnknownLayersAndSprites) {
     AddFile("scenes/wrong.yaml", R"(
 - Image: {sortingLayer: Attic}

@@ -1,6 +1,7 @@
 #include "engine/render/frame/Batcher.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "engine/render/Bounds.h"
@@ -11,6 +12,9 @@ namespace {
 
 /// Pixels. Drawing without blending is faster, but only pays for a draw call of its own on a large quad.
 constexpr float SMALLEST_UNBLENDED_AREA = 512 * 512;
+
+/// Pixels. How far the rasteriser may move a corner as it rounds it to its grid, and more.
+constexpr float SNAP = 1.0f / 16;
 
 /// Texels that filtering may read past a sampled point, or past the texels of a quad, at full size; and past those of a
 /// quad when the half-size copy is read, which takes in texels twice as far but only once the quad is that small.
@@ -26,6 +30,20 @@ Pixel Premultiplied(Color color, bool additive) {
             toByte(additive ? 0 : alpha)};
 }
 
+/// The pixels whose centres a box holds, or may hold once the rasteriser has rounded its corners.
+PixelBox Touched(const Rect& box) {
+    return {Int2(glm::ceil(box.min - 0.5f - SNAP)), Int2(glm::floor(box.max - 0.5f + SNAP)) + 1};
+}
+
+/// The pixels whose centres a box surely holds.
+PixelBox Surely(const Rect& box) {
+    return {Int2(glm::floor(box.min - 0.5f + SNAP)) + 1, Int2(glm::ceil(box.max - 0.5f - SNAP))};
+}
+
+bool IsEmpty(const PixelBox& box) {
+    return box.min.x >= box.max.x || box.min.y >= box.max.y;
+}
+
 Rect Grown(const Rect& rect, float by) {
     return {rect.min - by, rect.max + by};
 }
@@ -33,6 +51,14 @@ Rect Grown(const Rect& rect, float by) {
 bool Holds(const Rect& outer, const Rect& inner) {
     return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && inner.max.x <= outer.max.x &&
            inner.max.y <= outer.max.y;
+}
+
+/// Whether the corners are those of an upright rectangle with some area, going round it.
+bool IsUpright(const std::array<Vec2, 4>& corners) {
+    const auto& [a, b, c, d] = corners;
+    const bool first = a.y == b.y && c.y == d.y && a.x == d.x && b.x == c.x && a.x != b.x && a.y != d.y;
+    const bool second = a.x == b.x && c.x == d.x && a.y == d.y && b.y == c.y && a.y != b.y && a.x != d.x;
+    return first || second;
 }
 
 /// Along the edge that squeezes them the most.
@@ -43,11 +69,88 @@ float TexelsPerPixel(const Quad& quad, const std::array<Vec2, 4>& corners) {
     return std::max(along(1), along(3));
 }
 
+/// The part of an upright quad whose texels lie in `solid`, as shares of its edges from the first corner to the
+/// second and from the first to the fourth. Empty unless each axis of the texture follows one edge or neither.
+std::optional<Rect> SharesWithin(const std::array<Vec2, 4>& texels, const Rect& solid) {
+    const Vec2 origin = texels[0], along = texels[1] - texels[0], across = texels[3] - texels[0];
+    if (glm::any(glm::greaterThan(glm::abs(texels[2] - (texels[1] + across)), Vec2(1e-3f)))) return std::nullopt;
+    Rect shares{{0, 0}, {1, 1}};
+    for (int axis = 0; axis < 2; ++axis) {
+        const float low = solid.min[axis], high = solid.max[axis];
+        if (along[axis] != 0 && across[axis] != 0) return std::nullopt;
+        const int edge = along[axis] != 0 ? 0 : 1;
+        const float step = along[axis] != 0 ? along[axis] : across[axis];
+        if (step == 0) {
+            if (origin[axis] < low || origin[axis] > high) return Rect{};
+            continue;
+        }
+        const float from = (low - origin[axis]) / step, to = (high - origin[axis]) / step;
+        shares.min[edge] = std::max(shares.min[edge], std::min(from, to));
+        shares.max[edge] = std::min(shares.max[edge], std::max(from, to));
+    }
+    return shares;
+}
+
+/// The pixels of an upright quad that it surely paints opaque, within its footprint.
+PixelBox OpaquePixels(const Quad& quad, const std::array<Vec2, 4>& corners, const Rect& footprint) {
+    Rect painted = footprint;
+    if (quad.texture) {
+        const std::optional<Rect> shares = SharesWithin(quad.texels, Grown(quad.solid, -FULL_SIZE_REACH));
+        if (!shares || !HasArea(*shares)) return {};
+        const auto at = [&](Vec2 share) {
+            return corners[0] + share.x * (corners[1] - corners[0]) + share.y * (corners[3] - corners[0]);
+        };
+        const Vec2 one = at(shares->min), other = at(shares->max);
+        painted = Intersection(painted, {glm::min(one, other), glm::max(one, other)});
+    }
+    return Surely(painted);
+}
+
+/// Moves one side of an upright quad to `to` on an axis, keeping what the rest of it shows.
+void MoveSide(std::span<Vertex> quad, int axis, float from, float to) {
+    std::array<Vertex, 4> before;
+    std::ranges::copy(quad, before.begin());
+    for (Vertex& corner : quad) {
+        if (corner.position[axis] != from) continue;
+        const auto partner = std::ranges::find_if(before, [&](const Vertex& other) {
+            return other.position[axis] != from && other.position[1 - axis] == corner.position[1 - axis];
+        });
+        const float share = (to - from) / (partner->position[axis] - from);
+        corner.uv = glm::mix(corner.uv, partner->uv, share);
+        corner.position[axis] = to;
+    }
+}
+
+/// Drops a quad that a cover hides, and says whether it is gone; or cuts it back to where the cover leaves it showing,
+/// when that is a rectangle.
+bool Hide(std::span<Vertex> quad, const Rect& clip, const PixelBox& cover) {
+    std::array<Vec2, 4> corners;
+    std::ranges::transform(quad, corners.begin(), &Vertex::position);
+    const Rect bounds = Engine::BoundsOf(corners);
+    const PixelBox touched = Touched(Intersection(bounds, clip));
+    if (cover.Contains(touched)) return true;
+    // Cut back, it must show the same texels where it still shows.
+    const bool flat = glm::all(glm::lessThan(glm::abs(quad[2].uv - quad[1].uv - quad[3].uv + quad[0].uv), Vec2(1e-6f)));
+    if (!IsUpright(corners) || !flat) return false;
+    for (int axis = 0; axis < 2; ++axis) {
+        const int other = 1 - axis;
+        if (cover.min[other] > touched.min[other] || cover.max[other] < touched.max[other]) continue;
+        if (cover.min[axis] <= touched.min[axis] && cover.max[axis] > touched.min[axis]) {
+            MoveSide(quad, axis, bounds.min[axis], static_cast<float>(cover.max[axis]));
+        } else if (cover.max[axis] >= touched.max[axis] && cover.min[axis] < touched.max[axis]) {
+            MoveSide(quad, axis, bounds.max[axis], static_cast<float>(cover.min[axis]));
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 void Batcher::Reset() {
     batches.used = shapes.used = 0;
     stencils.clear();
+    covers.clear();
+    quadCount = 0;
     sheetCount = 0;
 }
 
@@ -91,6 +194,43 @@ void Batcher::Add(const Quad& quad) {
 
     const Vec2 textureSize = quad.texture ? Vec2(quad.texture->Size()) : Vec2(1);
     for (int i = 0; i < 4; ++i) batch.vertices.push_back({corners[i], quad.texels[i] / textureSize, color});
+    if (drawingShape) return;
+
+    batch.places.push_back(quadCount);
+    // In a sheet it is faded later, and a stencil may leave holes in it.
+    const bool mayCover =
+        color.a == 255 && sheet.number == 0 && brush.clip.stencil == NO_STENCIL && atFullSize && IsUpright(corners);
+    if (mayCover) {
+        const PixelBox pixels = OpaquePixels(quad, corners, footprint);
+        if (!IsEmpty(pixels)) covers.push_back({pixels, quadCount});
+    }
+    ++quadCount;
+}
+
+void Batcher::DropHidden(std::span<const Cover> above) {
+    for (Batch& batch : std::span(batches.all).first(batches.used)) {
+        std::size_t kept = 0;
+        for (std::size_t index = 0; index < batch.places.size(); ++index) {
+            const std::span quad = std::span(batch.vertices).subspan(index * 4, 4);
+            const auto hides = [&](const Cover& cover) { return Hide(quad, batch.state.clip.area, cover.pixels); };
+            const std::size_t place = batch.places[index];
+            const bool hidden =
+                std::ranges::any_of(covers, [&](const Cover& cover) { return cover.quad > place && hides(cover); }) ||
+                std::ranges::any_of(above, hides);
+            if (hidden) continue;
+            std::ranges::copy(quad, batch.vertices.begin() + static_cast<std::ptrdiff_t>(kept * 4));
+            batch.places[kept++] = place;
+        }
+        batch.vertices.resize(kept * 4);
+        batch.places.resize(kept);
+    }
+    // The emptied batches keep their memory for the next frame.
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < batches.used; ++index) {
+        if (!batches.all[index].vertices.empty()) std::swap(batches.all[kept++], batches.all[index]);
+    }
+    batches.used = kept;
+    run = nullptr;
 }
 
 std::span<const Batch> Batcher::ShapesOf(const Stencil& stencil) const {
@@ -137,6 +277,7 @@ Batch& Batcher::BatchPool::Append(const Batch::State& state) {
     Batch& batch = all[used++];
     batch.state = state;
     batch.vertices.clear();
+    batch.places.clear();
     batch.footprints.clear();
     batch.shrinks = false;
     return batch;

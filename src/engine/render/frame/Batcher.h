@@ -36,6 +36,21 @@ struct Sheet {
     bool operator==(const Sheet&) const = default;
 };
 
+/// Whole pixels: the columns and rows from `min` up to, but not including, `max`.
+struct PixelBox {
+    Int2 min, max;
+
+    bool Contains(const PixelBox& other) const {
+        return min.x <= other.min.x && min.y <= other.min.y && other.max.x <= max.x && other.max.y <= max.y;
+    }
+};
+
+/// Pixels that a quad paints wholly opaque, and so hides whatever the quads before it drew there.
+struct Cover {
+    PixelBox pixels;
+    std::size_t quad = 0;  ///< How many quads were added before it: it hides only those.
+};
+
 struct Vertex {
     Vec2 position;  // Target pixels, y up.
     Vec2 uv;
@@ -55,9 +70,10 @@ struct Batch {
     };
 
     State state;
-    std::vector<Vertex> vertices;  // Four to a quad.
-    std::vector<Rect> footprints;  // One for each run of quads that a graphic added.
-    bool shrinks = false;          // Some quad is drawn at less than half its texels' size.
+    std::vector<Vertex> vertices;     // Four to a quad.
+    std::vector<std::size_t> places;  // For each quad, how many quads were added before it.
+    std::vector<Rect> footprints;     // One for each run of quads that a graphic added.
+    bool shrinks = false;             // Some quad is drawn at less than half its texels' size.
 };
 
 /// The union of some shapes, cut down to another stencil.
@@ -68,6 +84,9 @@ struct Stencil {
 
 /// Gathers the quads of one view into as few batches as keep the picture the same: a quad joins an earlier batch of
 /// its kind unless it overlaps something drawn since. Its memory is reused from frame to frame.
+///
+/// What a later opaque quad covers need not be drawn: `DropHidden` leaves out the quads that are wholly covered, and
+/// cuts back those that are covered along one side.
 class Batcher final : public QuadSink {
 public:
     void Reset();
@@ -81,7 +100,12 @@ public:
     void Add(const Quad& quad) override;
     float PixelsPerUnit() const override { return std::sqrt(std::abs(brush.toPixels.Determinant())); }
 
+    /// Once every quad has been added. `above` are drawn later still, over the same pixels.
+    void DropHidden(std::span<const Cover> above);
+
     std::span<const Batch> Batches() const { return batches.Used(); }
+    /// Of the quads added so far, in the order they were added.
+    std::span<const Cover> Covers() const { return covers; }
     const Stencil& StencilAt(int index) const { return stencils[index]; }
     std::span<const Batch> ShapesOf(const Stencil& stencil) const;
     /// A box round all of a stencil's shapes; inside out if it has none.
@@ -102,6 +126,8 @@ private:
 
     BatchPool batches, shapes;
     std::vector<Stencil> stencils;
+    std::vector<Cover> covers;
+    std::size_t quadCount = 0;
     Brush brush;
     Sheet sheet;
     int sheetCount = 0;

@@ -15,7 +15,7 @@ bool IsUpright(const Affine& map) {
 
 }  // namespace
 
-const Batcher& ViewPainter::Paint(const Camera* viewer, Vec2 pixelSize) {
+const Batcher& ViewPainter::Paint(const Camera* viewer, Vec2 pixelSize, std::span<const Cover> above) {
     list = &DrawList::Current();
     camera = viewer;
     view = camera ? camera->View() : Affine{};
@@ -27,6 +27,7 @@ const Batcher& ViewPainter::Paint(const Camera* viewer, Vec2 pixelSize) {
     for (const DrawList::Item& item : camera ? list->World() : list->Overlay()) {
         if (DrawList::IsShownBy(item, camera)) Log::Guard(item.graphic, [&] { PaintItem(item); });
     }
+    batcher.DropHidden(above);
     return batcher;
 }
 

@@ -14,8 +14,9 @@ class Component;
 /// Walks the draw list for one camera or for the overlay, and has each visible graphic emit its quads.
 class ViewPainter {
 public:
-    /// No camera paints the overlay. The batches are good until the next call.
-    const Batcher& Paint(const Camera* viewer, Vec2 pixelSize);
+    /// No camera paints the overlay. What `above` covers, which is drawn after the view over the same pixels, is left
+    /// out. The batches are good until the next call.
+    const Batcher& Paint(const Camera* viewer, Vec2 pixelSize, std::span<const Cover> above = {});
 
 private:
     /// A clip that has been cut down to the masks that reveal a name.

@@ -45,6 +45,7 @@ private:
     void OnReachTollGate();
     bool TakeOutcome();
     void DiscardCar();
+    void PrepareCarLooks() const;
 
     Engine::Vec2 spawnPosition{0};
     Engine::Ref<Orvex::VoidEventChannelSO> onCarCreatedChannel, onCarReachGateChannel, onCarStartTurnAroundChannel,

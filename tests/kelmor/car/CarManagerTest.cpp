@@ -1,3 +1,4 @@
+#include "engine/render/Renderer.h"
 #include "engine/text/Text.h"
 #include "kelmor/car/CarManager.h"
 #include "kelmor/car/CarPlateTypeSO.h"
@@ -166,6 +167,34 @@ TEST_F(CarManagerTest, APoseSavedOnOneColourServesEveryColourOfThatBody) {
     EXPECT_EQ(canoe.GetTransform().LocalPosition(), Vec2(0, 0));
     canoe.ApplyProps("CamperBlue", car);
     EXPECT_EQ(canoe.GetTransform().LocalPosition(), Vec2(5, 6));
+}
+
+/// With a graphics device before the road is enabled, as the game has when it opens the booth behind a fade.
+class CarLookTest : public CarManagerTest {
+protected:
+    void SetUp() override {
+        Engine::Service<Engine::Renderer>().Draw();
+        atStart = Decoded();
+        CarManagerTest::SetUp();
+    }
+
+    static int Decoded() { return Engine::Service<Engine::Renderer>().DecodedPictures(); }
+
+    int atStart = 0;
+};
+
+TEST_F(CarLookTest, NoArrivalDecodesAPageOnceTheRoadIsEnabled) {
+    const int afterLoading = Decoded();
+    EXPECT_GT(afterLoading, atStart);
+    for (const char* car : {"EelVan", "RedRunabout", "BlueLorry"}) {
+        SCOPED_TRACE(car);
+        Manager().SpawnCar(Visit(car), {}, {});
+        RunSeconds(3.5f);
+        Engine::Service<Engine::Renderer>().Draw();
+        EXPECT_EQ(Decoded(), afterLoading);
+        Car().GetObject().Destroy();
+        RunFrames();
+    }
 }
 
 }  // namespace

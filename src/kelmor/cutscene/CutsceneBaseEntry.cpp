@@ -2,6 +2,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/text/Text.h"
 #include "engine/text/Typewriter.h"
 #include "kelmor/cutscene/CutsceneManager.h"
@@ -13,7 +15,15 @@ void CutsceneBaseEntry::PlayCutscene(Engine::Ref<CutsceneManager> manager, const
     cutsceneManager = std::move(manager);
     cutsceneSO = &cutscene;
     GetObject().SetActive(true);
+    PreparePictures();
     OnPlayCutscene();
+}
+
+// A cutscene mostly starts behind a fade, and its later pictures come in cross-fades that would otherwise decode them.
+void CutsceneBaseEntry::PreparePictures() const {
+    for (const CutsceneData& page : cutsceneSO->cutsceneDataList) {
+        if (page.image) Engine::Service<Engine::Renderer>().Prepare(page.image->GetTexture());
+    }
 }
 
 const CutsceneData& CutsceneBaseEntry::GetCutsceneData(int index) const {

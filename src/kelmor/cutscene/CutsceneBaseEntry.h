@@ -52,6 +52,8 @@ protected:
     Engine::Ref<CutsceneManager> cutsceneManager;
 
 private:
+    void PreparePictures() const;
+
     bool keepsScreenAwake = false;
 };
 

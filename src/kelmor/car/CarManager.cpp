@@ -1,10 +1,7 @@
 #include "kelmor/car/CarManager.h"
 
-#include <algorithm>
-
 #include "engine/content/AssetLibrary.h"
 #include "engine/reflect/Type.h"
-#include "engine/render/Renderer.h"
 #include "kelmor/car/CarSO.h"
 #include "kelmor/car/DriverSO.h"
 #include "kelmor/car/RigCar.h"
@@ -32,21 +29,13 @@ void CarManager::Describe(Engine::Type<CarManager>& type) {
 }
 
 void CarManager::OnEnabled() {
-    PrepareCarLooks();
     onOpenGateChannel->RegisterListener({this, &CarManager::ContinueMove});
     onDenyChannel->RegisterListener({this, &CarManager::TurnAround});
     onDetainChannel->RegisterListener({this, &CarManager::DetainCar});
 }
 
-// The booth is enabled behind a fade, so the pages of the bodies, drivers and plates are decoded there rather than when
-// the first car drives in.
 void CarManager::PrepareCarLooks() const {
-    std::vector<const Engine::Object*> looks;
-    for (const CarSO* car : Engine::Assets().All<CarSO>()) {
-        const Engine::Object* look = car->rigCarPrefab ? &car->rigCarPrefab->GetObject() : nullptr;
-        if (look && std::ranges::find(looks, look) == looks.end()) looks.push_back(look);
-    }
-    for (const Engine::Object* look : looks) Engine::Service<Engine::Renderer>().Prepare(*look);
+    for (const CarSO* car : Engine::Assets().All<CarSO>()) car->PrepareLook();
 }
 
 void CarManager::OnDisabled() {

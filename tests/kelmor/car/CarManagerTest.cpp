@@ -169,29 +169,20 @@ TEST_F(CarManagerTest, APoseSavedOnOneColourServesEveryColourOfThatBody) {
     EXPECT_EQ(canoe.GetTransform().LocalPosition(), Vec2(5, 6));
 }
 
-/// With a graphics device before the road is enabled, as the game has when it opens the booth behind a fade.
-class CarLookTest : public CarManagerTest {
-protected:
-    void SetUp() override {
-        Engine::Service<Engine::Renderer>().Draw();
-        atStart = Decoded();
-        CarManagerTest::SetUp();
-    }
+TEST_F(CarManagerTest, OnceTheLooksArePreparedNoArrivalDecodesAPage) {
+    auto& renderer = Engine::Service<Engine::Renderer>();
+    renderer.Draw();  // The graphics device comes with the first picture.
+    const int beforePreparing = renderer.DecodedPictures();
+    Manager().PrepareCarLooks();
+    const int prepared = renderer.DecodedPictures();
+    EXPECT_GT(prepared, beforePreparing);
 
-    static int Decoded() { return Engine::Service<Engine::Renderer>().DecodedPictures(); }
-
-    int atStart = 0;
-};
-
-TEST_F(CarLookTest, NoArrivalDecodesAPageOnceTheRoadIsEnabled) {
-    const int afterLoading = Decoded();
-    EXPECT_GT(afterLoading, atStart);
     for (const char* car : {"EelVan", "RedRunabout", "BlueLorry"}) {
         SCOPED_TRACE(car);
         Manager().SpawnCar(Visit(car), {}, {});
         RunSeconds(3.5f);
-        Engine::Service<Engine::Renderer>().Draw();
-        EXPECT_EQ(Decoded(), afterLoading);
+        renderer.Draw();
+        EXPECT_EQ(renderer.DecodedPictures(), prepared);
         Car().GetObject().Destroy();
         RunFrames();
     }

@@ -2,8 +2,6 @@
 
 #include "engine/core/Application.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Sprite.h"
 #include "engine/text/Text.h"
 #include "engine/text/Typewriter.h"
 #include "kelmor/cutscene/CutsceneManager.h"
@@ -15,15 +13,9 @@ void CutsceneBaseEntry::PlayCutscene(Engine::Ref<CutsceneManager> manager, const
     cutsceneManager = std::move(manager);
     cutsceneSO = &cutscene;
     GetObject().SetActive(true);
-    PreparePictures();
+    // It mostly starts behind a fade, and its later pictures come in cross-fades that would otherwise decode them.
+    cutscene.PreparePictures();
     OnPlayCutscene();
-}
-
-// A cutscene mostly starts behind a fade, and its later pictures come in cross-fades that would otherwise decode them.
-void CutsceneBaseEntry::PreparePictures() const {
-    for (const CutsceneData& page : cutsceneSO->cutsceneDataList) {
-        if (page.image) Engine::Service<Engine::Renderer>().Prepare(page.image->GetTexture());
-    }
 }
 
 const CutsceneData& CutsceneBaseEntry::GetCutsceneData(int index) const {

@@ -52,8 +52,6 @@ protected:
     Engine::Ref<CutsceneManager> cutsceneManager;
 
 private:
-    void PreparePictures() const;
-
     bool keepsScreenAwake = false;
 };
 

@@ -4,10 +4,12 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphic.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 #include "engine/render/device/GraphicsDevice.h"
 #include "engine/render/frame/ViewPainter.h"
+#include "engine/scene/Object.h"
 
 namespace Engine {
 
@@ -34,6 +36,17 @@ Bitmap Renderer::Capture() {
 
 void Renderer::Prepare(const Texture& texture) {
     if (device) device->Prepare(texture);
+}
+
+void Renderer::Prepare(const Object& tree) {
+    if (!device) return;
+    for (const Graphic* graphic : tree.GetComponentsInChildren<Graphic>(Search::ActiveOnly)) {
+        if (graphic->IsEnabled()) graphic->Prepare();
+    }
+}
+
+int Renderer::DecodedPictures() const {
+    return device ? device->DecodedPictures() : 0;
 }
 
 void Renderer::DrawIfWatched() {

@@ -99,6 +99,7 @@ GpuTexture& GraphicsDevice::Resident(const Texture& texture) {
     texture.lastDrawnFrame = Time::Frame();
     if (!texture.resident && !texture.file.empty()) {
         Log::Guard(nullptr, [&] {
+            ++decodedPictures;
             Bitmap picture = texture.Decode();
             texture.resident = std::make_unique<GpuTexture>(context, texture.size, texture.format, picture.Bytes());
         });

@@ -8,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/PngReader.h"
 
 namespace Engine {
 
@@ -35,7 +36,7 @@ public:
     /// Replaces a rectangle by tightly packed rows, top row first. Throws if they do not fit it or it the texture.
     void Update(Int2 topLeft, Int2 extent, std::span<const std::uint8_t> rows);
 
-    /// The opacity of the texel under a point. A file's alpha is decoded and kept on the first call.
+    /// The opacity of the texel under a point. A file's alpha, and nothing else of it, is kept from the first call.
     float AlphaAt(Vec2 texel) const;
 
     /// Frees the memory of a picture file that this frame has not drawn. It is decoded again when it is next needed.
@@ -45,7 +46,8 @@ private:
     friend class GraphicsDevice;
 
     int BytesPerTexel() const { return format == TextureFormat::Rgba ? 4 : 1; }
-    Bitmap Decode() const;
+    /// Throws if the file cannot be read or is not of the texture's size.
+    PngReader OpenFile() const;
 
     Int2 size;
     TextureFormat format = TextureFormat::Rgba;

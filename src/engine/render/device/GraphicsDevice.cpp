@@ -97,8 +97,8 @@ GpuTexture& GraphicsDevice::Resident(const Texture& texture) {
     texture.lastDrawnFrame = Time::Frame();
     if (!texture.resident && !texture.file.empty()) {
         Log::Guard(nullptr, [&] {
-            Bitmap picture = texture.Decode();
-            texture.resident = std::make_unique<GpuTexture>(context, texture.size, texture.format, picture.Bytes());
+            PngReader picture = texture.OpenFile();
+            texture.resident = std::make_unique<GpuTexture>(context, picture);
         });
     }
     // A damaged file is reported once and then drawn as nothing.

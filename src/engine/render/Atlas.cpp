@@ -47,9 +47,9 @@ const Sprite::Cut* Atlas::FindCut(std::string_view spriteName) {
     return nullptr;
 }
 
-void Atlas::ReleaseUnusedPages() {
+void Atlas::ReleasePagesUndrawnFor(std::int64_t frames) {
     for (const auto& [folder, atlas] : Service<LoadedAtlases>().byFolder) {
-        for (const Texture& page : atlas.pages) page.ReleaseIfUnused();
+        for (const Texture& page : atlas.pages) page.ReleaseIfUndrawnFor(frames);
     }
 }
 

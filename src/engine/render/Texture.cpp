@@ -41,8 +41,8 @@ void Texture::Update(Int2 topLeft, Int2 extent, std::span<const std::uint8_t> ro
     staleBottom = std::max(staleBottom, end.y);
 }
 
-void Texture::ReleaseIfUnused() const {
-    if (file.empty() || lastDrawnFrame == Time::Frame()) return;
+void Texture::ReleaseIfUndrawnFor(std::int64_t frames) const {
+    if (file.empty() || Time::Frame() - lastDrawnFrame < frames) return;
     resident = nullptr;
     fileAlpha = std::vector<std::uint8_t>();
 }

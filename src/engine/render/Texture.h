@@ -39,8 +39,9 @@ public:
     /// The opacity of the texel under a point. A file's alpha, and nothing else of it, is kept from the first call.
     float AlphaAt(Vec2 texel) const;
 
-    /// Frees the memory of a picture file that this frame has not drawn. It is decoded again when it is next needed.
-    void ReleaseIfUnused() const;
+    /// Frees the memory of a picture file that the last `frames` frames, this one included, have not drawn. It is
+    /// decoded again when it is next needed.
+    void ReleaseIfUndrawnFor(std::int64_t frames) const;
 
 private:
     friend class GraphicsDevice;

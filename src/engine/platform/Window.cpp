@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -17,8 +16,6 @@ namespace {
 constexpr glm::ivec2 SMALLEST_SIZE{320, 180};
 /// The most of a display that a new window takes, leaving room for its frame.
 constexpr float LARGEST_DISPLAY_SHARE = 0.9f;
-/// Of a block of memory that is mapped for itself alone.
-constexpr int LARGE_BLOCK_BYTES = 1 << 20;
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
@@ -36,13 +33,6 @@ void ChooseVisibleDriver() {
 
 DisplayMode FromSdl(const SDL_DisplayMode& mode) {
     return {mode.w, mode.h, mode.refresh_rate > 0 ? mode.refresh_rate : USUAL_REFRESH_RATE};
-}
-
-/// A software driver keeps each texture in a block of main memory. Once one such block had been freed, the allocator
-/// would take later ones from its heap, which keeps what is freed: the pages of every scene left behind would stay
-/// resident, as holes that new pages seldom fit. Mapped one by one, large blocks go back to the system when freed.
-void ReturnLargeBlocksWhenFreed() {
-    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
 }
 
 glm::ivec2 SizeThatFitsDisplay() {
@@ -93,7 +83,6 @@ void Window::Create(const std::string& title, glm::ivec2 size, unsigned flags) {
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                               flags | SDL_WINDOW_OPENGL);
     if (!window) Fail("cannot open a window");
-    ReturnLargeBlocksWhenFreed();
     context = SDL_GL_CreateContext(window);
     if (!context) Fail("the display cannot draw with OpenGL ES 3");
 }

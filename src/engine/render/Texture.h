@@ -58,6 +58,7 @@ private:
     mutable std::vector<std::uint8_t> fileAlpha;
     mutable std::unique_ptr<GpuTexture> resident;
     mutable std::int64_t lastDrawnFrame = 0;
+    mutable bool drawnShrunk = false;  // Once, so that it is read with room for its half-size copy when it comes back.
     mutable int staleTop = 0, staleBottom = 0;  // The rows that the device has yet to be sent.
 };
 

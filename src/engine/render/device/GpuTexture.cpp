@@ -29,9 +29,9 @@ GpuTexture::GpuTexture(std::shared_ptr<Window> context, Int2 size, TextureFormat
     SendBands(0, [](std::span<std::uint8_t> band) { return band; });
 }
 
-GpuTexture::GpuTexture(std::shared_ptr<Window> context, PngReader& picture)
+GpuTexture::GpuTexture(std::shared_ptr<Window> context, PngReader& picture, bool withHalfSize)
     : context(std::move(context)), size(picture.Size()), format(TextureFormat::Rgba) {
-    Allocate();
+    Allocate(withHalfSize);
     try {
         SendBands(
             0, [&picture, this](std::span<std::uint8_t> band) { return band.first(picture.Read(band) * RowBytes()); });
@@ -41,12 +41,16 @@ GpuTexture::GpuTexture(std::shared_ptr<Window> context, PngReader& picture)
     }
 }
 
-void GpuTexture::Allocate() {
+void GpuTexture::Allocate(bool withHalfSize) {
     glGenTextures(1, &name);
     BindAsSource();
     const bool isRgba = format == TextureFormat::Rgba;
-    glTexImage2D(GL_TEXTURE_2D, 0, isRgba ? GL_RGBA8 : GL_R8, size.x, size.y, 0, isRgba ? GL_RGBA : GL_RED,
-                 GL_UNSIGNED_BYTE, nullptr);
+    if (withHalfSize) {
+        glTexStorage2D(GL_TEXTURE_2D, 2, isRgba ? GL_RGBA8 : GL_R8, size.x, size.y);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, isRgba ? GL_RGBA8 : GL_R8, size.x, size.y, 0, isRgba ? GL_RGBA : GL_RED,
+                     GL_UNSIGNED_BYTE, nullptr);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);  // At a smaller size an atlas's sprites would bleed.
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);

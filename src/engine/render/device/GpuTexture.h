@@ -17,7 +17,9 @@ public:
     /// Starts transparent.
     GpuTexture(std::shared_ptr<Window> context, Int2 size, TextureFormat format);
     /// Starts as the rest of the picture that `picture` reads, which goes to the device a band of rows at a time.
-    GpuTexture(std::shared_ptr<Window> context, PngReader& picture);
+    /// `withHalfSize` makes room for the half-size copy at once, which would otherwise cost a second whole copy of
+    /// the texture on the device while the first is moved to a larger place.
+    GpuTexture(std::shared_ptr<Window> context, PngReader& picture, bool withHalfSize);
     GpuTexture(const GpuTexture&) = delete;
     GpuTexture& operator=(const GpuTexture&) = delete;
     ~GpuTexture();
@@ -29,7 +31,7 @@ public:
     void BindAsTarget();
 
 private:
-    void Allocate();
+    void Allocate(bool withHalfSize = false);
     void Send(int top, std::span<const std::uint8_t> rows);
     /// Sends rows from `top` down, a band at a time: `read` fills the start of one with straight alpha, and returns
     /// that part, which is empty at the end.

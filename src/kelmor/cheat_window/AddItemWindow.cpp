@@ -46,7 +46,12 @@ void AddItemWindow::AddPlayerItem() {
     const std::optional<int> amount = Engine::NumberText::ParseInt(itemAmountInputField->GetText());
     if (!amount) return Orvex::DebugManager::LogWarning("Failed parsing input to integer. No items added");
 
-    ItemSO& item = *itemSODictionary.at(itemDropdown->Value());
+    const int option = itemDropdown->Value();
+    if (option < 0 || option >= static_cast<int>(itemSODictionary.size())) {
+        Orvex::DebugManager::LogWarning("No item is chosen. No items added");
+        return CloseWindow();
+    }
+    ItemSO& item = *itemSODictionary[option];
     game->playerDataManager->AddToInventory(item, *amount, /*invokeNotifyEvent=*/true);
     CloseWindow();
 }

@@ -290,8 +290,10 @@ void ConclusionManager::ShowRetryResultWindow(float loadingDuration, Callback<> 
 }
 
 void ConclusionManager::OpenRetryResult(Callback<> callback) {
-    const Engine::Ref<DaySO> day = gameManager->GetCurrentDay();
-    const float moneyAfterRetry = ActiveRetrySettings().GetMoneyAfterRetry(*day->GetDailyConsumptionSO());
+    // Without a working day there are no household costs to meet.
+    const DaySO* day = gameManager ? gameManager->GetCurrentDay() : nullptr;
+    const float moneyAfterRetry =
+        ActiveRetrySettings().GetMoneyAfterRetry(day ? day->GetDailyConsumptionSO() : nullptr);
     const RetryResultWindow::ExtraTransition fade{this, &ConclusionManager::FadeOutAndIn};
     retryResultWindow->Open(playerDataSO->Day(), moneyAfterRetry - playerDataSO->Money(),
                             {this, [=, this] { PayRetry(moneyAfterRetry, callback); }}, fade, fade);

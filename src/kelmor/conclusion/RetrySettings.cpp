@@ -16,8 +16,8 @@ bool RetrySettings::CanRetry(const Orvex::IntVariableSO& retryCountVariable) con
     return CanRetry(retryCountVariable.GetIntValue());
 }
 
-float RetrySettings::GetMoneyAfterRetry(const DailyConsumptionSO& dailyConsumptionSO) const {
-    return baseGainMoney + dailyConsumptionSO.GetTotalPrice();
+float RetrySettings::GetMoneyAfterRetry(const DailyConsumptionSO* dailyConsumptionSO) const {
+    return baseGainMoney + (dailyConsumptionSO ? dailyConsumptionSO->GetTotalPrice() : 0.0f);
 }
 
 }  // namespace Kelmor

@@ -19,8 +19,8 @@ struct RetrySettings {
 
     bool CanRetry(int currentRetryCount) const { return currentRetryCount < maxRetryCount; }
     bool CanRetry(const Orvex::IntVariableSO& retryCountVariable) const;
-    /// Enough for a night's household costs, and `baseGainMoney` more.
-    float GetMoneyAfterRetry(const DailyConsumptionSO& dailyConsumptionSO) const;
+    /// Enough for a night's household costs, and `baseGainMoney` more; with no costs to meet, `baseGainMoney`.
+    float GetMoneyAfterRetry(const DailyConsumptionSO* dailyConsumptionSO) const;
 
     int maxRetryCount = 1;
     float dummyLoadingTime = 2;  // Seconds of loading screen after the result is closed.

@@ -12,6 +12,7 @@
 #include "kelmor/inventory/ItemSO.h"
 #include "kelmor/main_menu/StartGameSettings.h"
 #include "orvex/save_system/database/DatabaseRegistrySO.h"
+#include "orvex/save_system/database/GenericDatabaseSO.h"
 #include "orvex/scene_management/channel/SceneDataEventChannelSO.h"
 #include "orvex/utility/configuration/StartGameConfigurationSO.h"
 #include "support/BoothTest.h"
@@ -55,6 +56,15 @@ TEST_F(CheatManagerTest, OnlyWholeAmountsAreAdded) {
     EXPECT_FALSE(AddItem("3"));
     EXPECT_EQ(Playthrough().Money(), money - 15);
     EXPECT_EQ(Playthrough().GetItemAmount(*Orvex::DatabaseRegistrySO::GetAssetList<ItemSO>().front()), 3);
+}
+
+TEST_F(CheatManagerTest, WithNoItemsToChooseTheItemWindowWarnsAndCloses) {
+    AddAssets("GenericDatabaseSO: {NoItems: []}");
+    StartNewGame();
+    Orvex::DatabaseRegistrySO::Instance()->SetRuntimeDatabase(typeid(ItemSO),
+                                                              Asset<Orvex::GenericDatabaseSO>("NoItems"));
+    EXPECT_FALSE(AddItem("3"));
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("No items added")));
 }
 
 TEST_F(CheatManagerTest, OutsideAGameTheWindowsWarnAndClose) {

@@ -1,3 +1,4 @@
+#include "engine/ui/widgets/Button.h"
 #include "kelmor/dialog_system/DialogConfigurationSO.h"
 #include "kelmor/dialog_system/DialogManager.h"
 #include "kelmor/dialog_system/authoring/DialogAuthoring.h"
@@ -39,6 +40,23 @@ DialogConfigurationSO:
     static DialogueDatabase& Database(const char* name) { return Asset<DialogueDatabase>(name); }
     static DialogAuthoring Tools() { return DialogAuthoring(Asset<DialogConfigurationSO>("DialogConfiguration")); }
 };
+
+TEST_F(AuthoringTest, ThePlayerWithNoConversationsWarnsAndStaysOpen) {
+    LoadScene(R"(
+- {template: booth/variables}
+- {template: dialogue/conversation}
+- name: Picker
+  Canvas: {}
+  DialogEditorPlayer: {dialogManager: Conversation, dialogConfiguration: DialogConfiguration, conversationDropdown: Titles,
+                       playButton: PlayTitle}
+  children:
+    - {name: Titles, template: ui/dropdown}
+    - {name: PlayTitle, template: ui/button-moss})");
+    Find<Engine::Button>("PlayTitle").Click();
+    RunFrames();
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("no conversation")));
+    EXPECT_TRUE(Find("Picker").IsActive());
+}
 
 TEST_F(AuthoringTest, MergingKeepsEverySpeakerAndLinkAndCanBeRepeated) {
     const int clash = Database("One").conversations[0].id;

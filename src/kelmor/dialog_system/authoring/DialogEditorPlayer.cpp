@@ -6,6 +6,7 @@
 #include "engine/ui/widgets/Dropdown.h"
 #include "kelmor/dialog_system/DialogConfigurationSO.h"
 #include "kelmor/dialog_system/DialogManager.h"
+#include "orvex/utility/DebugManager.h"
 
 namespace Kelmor {
 
@@ -25,7 +26,12 @@ void DialogEditorPlayer::OnStarted() {
 }
 
 void DialogEditorPlayer::PlayConversation() {
-    const DialogData data(conversationDropdown->Options().at(conversationDropdown->Value()), backgroundSprite.Get());
+    const std::vector<std::string>& titles = conversationDropdown->Options();
+    const int option = conversationDropdown->Value();
+    if (option < 0 || option >= static_cast<int>(titles.size())) {
+        return Orvex::DebugManager::LogWarning("There is no conversation to play");
+    }
+    const DialogData data(titles[option], backgroundSprite.Get());
     dialogManager->PlayDialog(data, {this, [this] { GetObject().SetActive(true); }},
                               {this, [this] { GetObject().SetActive(false); }}, false);
 }

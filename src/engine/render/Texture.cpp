@@ -13,8 +13,9 @@ Texture::Texture(Int2 size, TextureFormat format) : size(size), format(format) {
     if (size.x <= 0 || size.y <= 0) throw std::invalid_argument("a texture needs at least one texel");
 }
 
-Texture::Texture(Int2 size, std::filesystem::path file) : Texture(size) {
+Texture::Texture(Int2 size, std::filesystem::path file, bool drawnShrunk) : Texture(size) {
     this->file = std::move(file);
+    this->drawnShrunk = drawnShrunk;
 }
 
 Texture::Texture(const Bitmap& picture) : Texture(picture.Size()) {

@@ -25,8 +25,9 @@ class Texture {
 public:
     /// Transparent until it is updated or drawn into.
     explicit Texture(Int2 size, TextureFormat format = TextureFormat::Rgba);
-    /// A picture file of a known size.
-    Texture(Int2 size, std::filesystem::path file);
+    /// A picture file of a known size. One that is `drawnShrunk` at times is given room for a half-size copy
+    /// whenever it is read; any other is, once it has been drawn shrunk.
+    Texture(Int2 size, std::filesystem::path file, bool drawnShrunk = false);
     explicit Texture(const Bitmap& picture);
     ~Texture();
 
@@ -58,7 +59,7 @@ private:
     mutable std::vector<std::uint8_t> fileAlpha;
     mutable std::unique_ptr<GpuTexture> resident;
     mutable std::int64_t lastDrawnFrame = 0;
-    mutable bool drawnShrunk = false;  // Once, so that it is read with room for its half-size copy when it comes back.
+    mutable bool drawnShrunk = false;
     mutable int staleTop = 0, staleBottom = 0;  // The rows that the device has yet to be sent.
 };
 

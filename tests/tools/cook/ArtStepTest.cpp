@@ -29,7 +29,7 @@ protected:
     std::string Texel(const std::string& name, int x, int y) const {
         png_image page{.version = PNG_IMAGE_VERSION};
         png_image_begin_read_from_file(&page, Out("art/desk/atlas-0.png").c_str());
-        std::vector<std::array<std::uint8_t, 4>> texels(page.width * page.height);
+        std::vector<std::array<std::uint8_t, 4>> texels(std::size_t{page.width} * page.height);
         png_image_finish_read(&page, nullptr, texels.data(), 0, nullptr);
         const std::vector<double> place = Numbers(Sprite(name).At("texels"));
         return fmt::format("{:02x}",

@@ -16,6 +16,8 @@ namespace {
 
 void DescribeAttribute(Shader::Attribute attribute, int count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(attribute);
+    // GL takes an offset into the bound buffer in the place of a pointer.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/RenderTexture.h"
@@ -12,6 +13,13 @@
 #include "engine/scene/Object.h"
 
 namespace Engine {
+namespace {
+
+/// A minute at 60 frames a second: long enough that what comes and goes in one scene, such as a driver between two
+/// cars, stays.
+constexpr std::int64_t UNSEEN_PAGE_FRAMES = 3600;
+
+}  // namespace
 
 Renderer::Renderer() : painter(std::make_unique<ViewPainter>()) {
     App().During(FramePhase::Draw).Add({this, &Renderer::DrawIfWatched});
@@ -65,6 +73,8 @@ void Renderer::DrawFrame(const Texture* screenTexture) {
     }
     Device().Draw(painter->Paint(nullptr, size));
     drawCalls = Device().TakeDrawCalls();
+    // A page that has gone unseen for a while, as a day's title or its evening's pictures are, gives its memory back.
+    Atlas::ReleasePagesUndrawnFor(UNSEEN_PAGE_FRAMES);
 }
 
 void Renderer::DrawTextureCameras() {

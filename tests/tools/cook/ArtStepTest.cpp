@@ -82,6 +82,18 @@ TEST_F(ArtStepTest, AVariantAddsOnlyTheSpritesThatItChanges) {
     EXPECT_EQ(Texel("/wheel@bare", 0, 0), "00000000");
 }
 
+TEST_F(ArtStepTest, APieceMayStayOffThePagesOrAskRoomForAHalfSizeCopy) {
+    const std::string pieces = R"(<g id="body"><rect width="9" height="9"/></g>
+        <g id="trail" data-atlas="none"><rect width="90" height="90"/></g>)";
+    CookDrawing(Svg(pieces));
+    EXPECT_THAT(index.At("sprites").Entries(), ElementsAre(testing::Field(&Engine::Node::key, "desk/fan/body")));
+    EXPECT_THAT(Numbers(index.At("pages").Items()[0].At("size")), ElementsAre(13, 13));
+    EXPECT_EQ(index.At("pages").Items()[0].Find("halfSize"), nullptr);
+
+    CookDrawing(Svg(pieces, "data-atlas='small'"));
+    EXPECT_TRUE(index.At("pages").Items()[0].At("halfSize").Bool());
+}
+
 TEST_F(ArtStepTest, FaultsNameTheirLine) {
     const std::string dot = "<rect width='4' height='4'/>";
     const std::pair<std::string, std::string> cases[] = {
@@ -95,6 +107,7 @@ TEST_F(ArtStepTest, FaultsNameTheirLine) {
         {Svg(dot, "data-resolution='0'"), "1: data-resolution must be above 0"},
         {Svg(dot, "data-resolution='1e9'"), "1: the viewBox is too large"},
         {Svg(dot, "data-border='3 0 3 0'"), "1: the data-border of desk/fan is larger"},
+        {Svg(dot, "data-atlas='tiny'"), "1: data-atlas is small or none, not 'tiny'"},
     };
     for (const auto& [svg, error] : cases) {
         source.Write("art/desk/fan.svg", svg);

@@ -100,8 +100,8 @@ GpuTexture& GraphicsDevice::Resident(const Texture& texture) {
     if (!texture.resident && !texture.file.empty()) {
         Log::Guard(nullptr, [&] {
             ++decodedPictures;
-            Bitmap picture = texture.Decode();
-            texture.resident = std::make_unique<GpuTexture>(context, texture.size, texture.format, picture.Bytes());
+            PngReader picture = texture.OpenFile();
+            texture.resident = std::make_unique<GpuTexture>(context, picture, texture.drawnShrunk);
         });
     }
     // A damaged file is reported once and then drawn as nothing.
@@ -163,7 +163,11 @@ int GraphicsDevice::WriteStencil(const Batcher& batcher, int stencil) {
 void GraphicsDevice::DrawBatch(const Batch& batch, bool cutOut) {
     const Batch::State& state = batch.state;
     // Only a file never changes, so only its half-size copy stays true.
-    if (state.texture) Resident(*state.texture).BindAsSource(batch.shrinks && !state.texture->file.empty());
+    if (state.texture) {
+        const bool shrunk = batch.shrinks && !state.texture->file.empty();
+        state.texture->drawnShrunk |= shrunk;
+        Resident(*state.texture).BindAsSource(shrunk);
+    }
     SetScissor(state.clip.area);
     Switch(GL_BLEND, state.blended);
 

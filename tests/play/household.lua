@@ -1,5 +1,5 @@
--- The ledger adds up to the change in money, an upgrade is bought, one bill is paid and one fails, and a game that is
--- quit at either checkpoint goes on as if it had not been.
+-- The ledger adds up to the change in money, and nothing is bought once it is closed, an upgrade is bought, one bill is
+-- paid and one fails, and a game that is quit at either checkpoint goes on as if it had not been.
 -- playtest: --overlay household
 -- playtest: --overlay household --touch --size 1024x768
 require "support"
@@ -55,6 +55,11 @@ local function evening(day, goods)
   shot("accounts-" .. day)
   local total = outer_column()
   assert(tonumber(text("TotalLine/Sum/Value")) == math.abs(total), "the lines add up to " .. total)
+  -- Closed, the ledger takes no more from the shop while it fades away.
+  click("ShopTab")
+  await("Food for tomorrow")
+  click("SummaryContinue")
+  click("Food for tomorrow")
   click("SummaryContinue")
   await(total < 0 and "RetryPrompt/Frame" or "DayNumber", 20)
   assert(variable("MoneyVar") == total, variable("MoneyVar") .. " was booked, not " .. total)

@@ -59,6 +59,7 @@ std::string MakeReport(const Player& player, const std::string& stateHash) {
         {"errors", measured.errors},
         {"warnings", measured.warnings},
         {"stalled", progress.stalled},
+        {"scenes", progress.scenes},
         {"state_hash", stateHash},
         {"wall_s", Rounded(player.session.WallSeconds())},
         {"first_frame_ms", Rounded(measured.firstFrameMs)},

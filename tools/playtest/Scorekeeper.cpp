@@ -15,6 +15,8 @@
 #include "kelmor/gameplay/visit/ActivitySO.h"
 #include "kelmor/penalty/PenaltyEventChannelSO.h"
 #include "kelmor/penalty/PenaltySO.h"
+#include "orvex/scene_management/GameSceneDataSO.h"
+#include "orvex/scene_management/channel/SceneDataEventChannelSO.h"
 #include "playtest/Session.h"
 
 namespace Playtest {
@@ -64,6 +66,9 @@ void Scorekeeper::Listen() {
     Assets()
         .Get<PenaltyEventChannelSO>("PenaltyChannel")
         .RegisterListener(PenaltyEventChannelSO::Listener(this, &Scorekeeper::OnPenalty));
+    Assets()
+        .Get<Orvex::SceneDataEventChannelSO>("SceneReadyChannel")
+        .RegisterListener(Orvex::SceneDataEventChannelSO::Listener(this, &Scorekeeper::OnSceneReady));
 }
 
 void Scorekeeper::OnGameBegun() {
@@ -113,6 +118,10 @@ void Scorekeeper::OnDayEnd() {
 void Scorekeeper::OnPenalty(const Ref<PenaltySO>& penalty) {
     ++progress.penalties;
     Log::Info(fmt::format("{} on day {}, for {}", penalty->Name(), progress.day, game->GetCurrentActivity()->Name()));
+}
+
+void Scorekeeper::OnSceneReady(const Ref<Orvex::GameSceneDataSO>& scene) {
+    if (scene) ++progress.scenes[scene->Name()];
 }
 
 void Scorekeeper::OnFrame() {

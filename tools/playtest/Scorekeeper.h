@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,10 @@ class PenaltySO;
 class SummaryWindow;
 }  // namespace Kelmor
 
+namespace Orvex {
+class GameSceneDataSO;
+}  // namespace Orvex
+
 namespace Playtest {
 
 class Session;
@@ -24,8 +29,9 @@ struct Progress {
     int cars = 0;
     int penalties = 0;
     float money = 0;
-    int nights = 0;        // Days that were played on into the next morning.
-    int playthroughs = 0;  // Games that were left by an ending.
+    int nights = 0;                     // Days that were played on into the next morning.
+    int playthroughs = 0;               // Games that were left by an ending.
+    std::map<std::string, int> scenes;  // How often each scene, the diaries among them, came to be shown.
     bool stalled = false;
 };
 
@@ -46,6 +52,7 @@ private:
     void OnDayEnd();
     void ReadSummary();
     void OnPenalty(const Engine::Ref<Kelmor::PenaltySO>& penalty);
+    void OnSceneReady(const Engine::Ref<Orvex::GameSceneDataSO>& scene);
     void OnFrame();
 
     Session& session;

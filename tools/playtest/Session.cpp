@@ -108,7 +108,7 @@ void Session::StepOnce() {
         measured.mostDrawCalls = std::max(measured.mostDrawCalls, Service<Renderer>().DrawCalls());
     }
     measured.frameMs.push_back(elapsedMs());
-    if (!wasFading && !IsFading()) {
+    if (measured.frames > 0 && !wasFading && !IsFading()) {
         measured.slowestUnfadedFrameMs = std::max(measured.slowestUnfadedFrameMs, measured.frameMs.back());
     }
     if (measured.frames++ == 0) measured.firstFrameMs = WallSeconds() * 1000;

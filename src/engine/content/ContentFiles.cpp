@@ -64,6 +64,7 @@ std::vector<std::string> ContentFiles::List(std::string_view folder, std::string
         }
     }
     std::vector<std::string> names;
+    names.reserve(ranked.size());
     for (const auto& [rank, name] : ranked) names.push_back(name);
     return names;
 }

@@ -45,7 +45,7 @@ void ConversationRunner::Start(std::string_view title) {
     isActive = true;
     const unsigned thisMove = ++move;
     view->Open();
-    for (ConversationObserver* observer : Observers()) observer->OnConversationStart();
+    for (ConversationObserver* observer : Observers()) observer->OnConversationStart(*conversation);
     if (move == thisMove) Enter(conversation->FirstEntry());
 }
 

@@ -12,6 +12,7 @@ namespace Engine {
 class ConversationView;
 class DialogueDatabase;
 class DialogueTranslator;
+struct Conversation;
 struct ConversationEntry;
 
 /// An entry as it is to be shown.
@@ -25,7 +26,7 @@ struct SpokenLine {
 /// Implemented by components at or under a runner that follow its conversations.
 class ConversationObserver {
 public:
-    virtual void OnConversationStart() = 0;
+    virtual void OnConversationStart(const Conversation& conversation) = 0;
     /// As the line begins. An entry without words is announced too, unless it is a root or a group.
     virtual void OnConversationLine(const SpokenLine& line) = 0;
     virtual void OnConversationEnd() = 0;

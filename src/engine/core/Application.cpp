@@ -1,5 +1,7 @@
 #include "engine/core/Application.h"
 
+#include <malloc.h>
+
 #include <ctime>
 #include <stdexcept>
 
@@ -11,6 +13,17 @@ namespace {
 
 Application* current = nullptr;
 
+/// Of a block of memory that is mapped for itself alone.
+constexpr int LARGE_BLOCK_BYTES = 1 << 20;
+
+/// A software graphics driver keeps each texture in a block of main memory. Once one large block had been freed, the
+/// allocator would take later ones from its heap, which keeps what is freed: the pages of every scene left behind
+/// would stay resident, as holes that new pages seldom fit. Mapped one by one, large blocks go back to the system when
+/// freed. It is set as the application starts, before any content is read.
+void ReturnLargeBlocksWhenFreed() {
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+}
+
 }  // namespace
 
 Application& App() {
@@ -21,6 +34,7 @@ Application& App() {
 Application::Application(ApplicationOptions options) : options(std::move(options)) {
     if (current) throw std::logic_error("an application is already running");
     current = this;
+    ReturnLargeBlocksWhenFreed();
     Service<Log>();  // The first made is the last destroyed.
 }
 

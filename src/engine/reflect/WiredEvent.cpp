@@ -182,6 +182,17 @@ bool WiredCalls::Calls(std::string_view action) const {
     return calls && std::ranges::any_of(*calls, [action](const Call& call) { return call.action->name == action; });
 }
 
+std::vector<const void*> WiredCalls::ArgumentsTo(const Tracked& target, const std::type_info& type) const {
+    std::vector<const void*> found;
+    if (!calls) return found;
+    for (const Call& call : *calls) {
+        if (call.target.Get() == &target && call.argument && call.action->parameter->id == type) {
+            found.push_back(call.argument.get());
+        }
+    }
+    return found;
+}
+
 void WiredCalls::Invoke(const void* passed) const {
     const auto snapshot = calls;
     if (!snapshot) return;

@@ -27,10 +27,19 @@ public:
     void Invoke(const void* passed = nullptr) const;
     bool IsEmpty() const { return !calls; }
     bool Calls(std::string_view action) const;
+    /// The arguments that content gave to the calls on `target` whose action takes a `T`, in order.
+    template <class T>
+    std::vector<const T*> ArgumentsTo(const Tracked& target) const {
+        std::vector<const T*> found;
+        for (const void* argument : ArgumentsTo(target, typeid(T))) found.push_back(static_cast<const T*>(argument));
+        return found;
+    }
 
     struct Call;
 
 private:
+    std::vector<const void*> ArgumentsTo(const Tracked& target, const std::type_info& type) const;
+
     std::shared_ptr<const std::vector<Call>> calls;
 };
 

@@ -54,9 +54,9 @@ const Sprite::Cut* Atlas::FindCut(std::string_view spriteName) {
     return nullptr;
 }
 
-void Atlas::ReleaseUnusedPages() {
+void Atlas::ReleasePagesUndrawnFor(std::int64_t frames) {
     for (const auto& [folder, atlas] : Service<LoadedAtlases>().byFolder) {
-        for (const Texture& page : atlas.pages) page.ReleaseIfUnused();
+        for (const Texture& page : atlas.pages) page.ReleaseIfUndrawnFor(frames);
     }
 }
 
@@ -71,7 +71,9 @@ Atlas::Atlas(std::string_view folder) {
         // Its sprites stay known, or everything that uses one would report a mistake of its own.
         if (!picture) Log::Error(ContentError(page.location, "the page's picture is missing").what());
         const auto [width, height] = ReadNumbers<2>(page.At("size"));
-        pages.emplace_back(Int2(RoundToInt(width), RoundToInt(height)), picture.value_or(name));
+        const Node* halfSize = page.Find("halfSize");
+        pages.emplace_back(Int2(RoundToInt(width), RoundToInt(height)), picture.value_or(name),
+                           halfSize && halfSize->Bool());
     }
     for (const Node& sprite : description.At("sprites").Entries()) {
         cuts[sprite.key] = ReadCut(sprite, description.At("origins"));

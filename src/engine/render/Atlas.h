@@ -18,7 +18,9 @@ public:
     /// Looks in the atlas of the sprite's folder, which is read on first use and kept for the run.
     static const Sprite::Cut* FindCut(std::string_view spriteName);
     /// Frees the pages that this frame has not drawn, so call it after drawing. Their sprites stay valid.
-    static void ReleaseUnusedPages();
+    static void ReleaseUnusedPages() { ReleasePagesUndrawnFor(1); }
+    /// Frees the pages that the last `frames` frames have not drawn.
+    static void ReleasePagesUndrawnFor(std::int64_t frames);
 
     /// Empty for a folder without art. Throws a `ContentError` for a damaged description.
     explicit Atlas(std::string_view folder);

@@ -48,6 +48,8 @@ public:
     /// The local rectangle that it covers: its transform's, unless a subclass knows better.
     virtual Rect LocalBounds();
     virtual bool HitTest(Vec2 localPoint) { return LocalBounds().Contains(localPoint); }
+    /// Sends the pictures that it may show to the graphics device, so that its first draw decodes nothing.
+    virtual void Prepare() const {}
 
     /// What a layout should give it. Negative means no preference.
     virtual float PreferredWidth() { return -1; }

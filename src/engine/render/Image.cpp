@@ -31,23 +31,23 @@ void Image::Describe(Type<Image>& type) {
 void Image::SetSprite(const Ref<Sprite>& newSprite) {
     if (std::exchange(sprite, newSprite) == newSprite) return;
     PreferredSizeChanged();
-    if (IsActiveAndEnabled()) PrepareSprite();
+    if (IsActiveAndEnabled()) Prepare();
 }
 
 void Image::SetOverrideSprite(const Ref<Sprite>& newSprite) {
     if (std::exchange(overrideSprite, newSprite) == newSprite) return;
     PreferredSizeChanged();
-    if (IsActiveAndEnabled()) PrepareSprite();
+    if (IsActiveAndEnabled()) Prepare();
 }
 
 void Image::OnEnabled() {
     Graphic::OnEnabled();
-    PrepareSprite();
+    Prepare();
 }
 
 // A sprite is mostly set, or its image shown, behind a fade: its page is decoded there rather than in the first frame
 // that shows it.
-void Image::PrepareSprite() const {
+void Image::Prepare() const {
     if (const Sprite* shown = ShownSprite()) Service<Renderer>().Prepare(shown->GetTexture());
 }
 

@@ -44,12 +44,12 @@ public:
     bool HitTest(Vec2 localPoint) override;
     float PreferredWidth() override { return PreferredSize().x; }
     float PreferredHeight(float) override { return PreferredSize().y; }
+    void Prepare() const override;
 
 protected:
     void OnEnabled() override;
 
 private:
-    void PrepareSprite() const;
     Vec2 PreferredSize() const;
     /// The whole picture stretched over `area`.
     Quad QuadOver(const Rect& area) const;

@@ -78,11 +78,13 @@ void EmitRadialFill(QuadSink& sink, const Quad& whole, Side from, bool clockwise
     const Vec2 centre = AreaOf(whole).Center();
     const Vec2 reach = AreaOf(whole).Size() / 2.0f;
     Vec2 start = Outwards(from);
-    for (float quarters = amount * 4; quarters > 0; --quarters) {
+    const float quarters = amount * 4;
+    for (int quarter = 0; static_cast<float>(quarter) < quarters; ++quarter) {
+        const float left = quarters - static_cast<float>(quarter);
         const Vec2 end = clockwise ? Vec2{start.y, -start.x} : Vec2{-start.y, start.x};
-        const float angle = std::min(quarters, 1.0f) * 90 * DEGREES_TO_RADIANS;
+        const float angle = std::min(left, 1.0f) * 90 * DEGREES_TO_RADIANS;
         // Where the hand meets the quad's edge: before the quarter's corner, or after it.
-        const bool pastCorner = quarters > 0.5f;
+        const bool pastCorner = left > 0.5f;
         const Vec2 hand = pastCorner ? end + start / std::tan(angle) : start + end * std::tan(angle);
         const Vec2 corner = pastCorner ? start + end : hand;
         sink.Add(PartOf(whole, {centre, centre + start * reach, centre + corner * reach, centre + hand * reach}));

@@ -3,13 +3,23 @@
 #include "engine/core/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphic.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 #include "engine/render/device/GraphicsDevice.h"
 #include "engine/render/frame/ViewPainter.h"
+#include "engine/scene/Object.h"
 
 namespace Engine {
+namespace {
+
+/// A minute at 60 frames a second: long enough that what comes and goes in one scene, such as a driver between two
+/// cars, stays.
+constexpr std::int64_t UNSEEN_PAGE_FRAMES = 3600;
+
+}  // namespace
 
 Renderer::Renderer() : painter(std::make_unique<ViewPainter>()), overlayPainter(std::make_unique<ViewPainter>()) {
     App().During(FramePhase::Draw).Add({this, &Renderer::DrawIfWatched});
@@ -36,6 +46,17 @@ void Renderer::Prepare(const Texture& texture) {
     if (device) device->Prepare(texture);
 }
 
+void Renderer::Prepare(const Object& tree) {
+    if (!device) return;
+    for (const Graphic* graphic : tree.GetComponentsInChildren<Graphic>(Search::ActiveOnly)) {
+        if (graphic->IsEnabled()) graphic->Prepare();
+    }
+}
+
+int Renderer::DecodedPictures() const {
+    return device ? device->DecodedPictures() : 0;
+}
+
 void Renderer::DrawIfWatched() {
     if (Service<Screen>().GetWindow()) Draw();
 }
@@ -54,6 +75,8 @@ void Renderer::DrawFrame(const Texture* screenTexture) {
     }
     Device().Draw(overlay);
     drawCalls = Device().TakeDrawCalls();
+    // A page that has gone unseen for a while, as a day's title or its evening's pictures are, gives its memory back.
+    Atlas::ReleasePagesUndrawnFor(UNSEEN_PAGE_FRAMES);
 }
 
 void Renderer::DrawTextureCameras() {

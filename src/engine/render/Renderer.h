@@ -10,6 +10,7 @@ namespace Engine {
 
 class Camera;
 class GraphicsDevice;
+class Object;
 class Texture;
 class ViewPainter;
 struct Cover;
@@ -30,6 +31,11 @@ public:
     /// Sends a picture file to the graphics device now, if a picture has been drawn, so that its first draw decodes
     /// nothing. What is shown behind a fade or a loading screen is then decoded there, in frames that nobody sees.
     void Prepare(const Texture& texture);
+    /// Prepares each graphic of a tree that would show with it, such as a template's, so that its copies decode
+    /// nothing.
+    void Prepare(const Object& tree);
+    /// The picture files decoded for the graphics device so far.
+    int DecodedPictures() const;
 
     /// For work that only a picture needs, such as decoding a video frame.
     Event<> onBeforeDraw;

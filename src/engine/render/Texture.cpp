@@ -13,8 +13,9 @@ Texture::Texture(Int2 size, TextureFormat format) : size(size), format(format) {
     if (size.x <= 0 || size.y <= 0) throw std::invalid_argument("a texture needs at least one texel");
 }
 
-Texture::Texture(Int2 size, std::filesystem::path file) : Texture(size) {
+Texture::Texture(Int2 size, std::filesystem::path file, bool drawnShrunk) : Texture(size) {
     this->file = std::move(file);
+    this->drawnShrunk = drawnShrunk;
 }
 
 Texture::Texture(const Bitmap& picture) : Texture(picture.Size()) {
@@ -41,8 +42,8 @@ void Texture::Update(Int2 topLeft, Int2 extent, std::span<const std::uint8_t> ro
     staleBottom = std::max(staleBottom, end.y);
 }
 
-void Texture::ReleaseIfUnused() const {
-    if (file.empty() || lastDrawnFrame == Time::Frame()) return;
+void Texture::ReleaseIfUndrawnFor(std::int64_t frames) const {
+    if (file.empty() || Time::Frame() - lastDrawnFrame < frames) return;
     resident = nullptr;
     fileAlpha = std::vector<std::uint8_t>();
 }
@@ -54,15 +55,19 @@ float Texture::AlphaAt(Vec2 texel) const {
     if (file.empty()) return texels.empty() ? 0 : texels[(index + 1) * BytesPerTexel() - 1] / 255.0f;
 
     if (fileAlpha.empty()) {
-        const Bitmap picture = Decode();
-        fileAlpha.resize(picture.Pixels().size());
-        std::ranges::transform(picture.Pixels(), fileAlpha.begin(), &Pixel::a);
+        PngReader picture = OpenFile();
+        std::vector<std::uint8_t> alpha(static_cast<std::size_t>(size.x) * size.y);
+        std::vector<std::uint8_t> row(picture.RowBytes());
+        for (auto kept = alpha.begin(); picture.Read(row) != 0; kept += size.x) {
+            for (int x = 0; x < size.x; ++x) kept[x] = row[x * 4 + 3];
+        }
+        fileAlpha = std::move(alpha);
     }
     return fileAlpha[index] / 255.0f;
 }
 
-Bitmap Texture::Decode() const {
-    Bitmap picture = Bitmap::Load(file);
+PngReader Texture::OpenFile() const {
+    PngReader picture(file);
     if (picture.Size() != size) {
         throw std::runtime_error(fmt::format("the picture {} is not {} x {}", file.string(), size.x, size.y));
     }

@@ -8,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/PngReader.h"
 
 namespace Engine {
 
@@ -24,8 +25,9 @@ class Texture {
 public:
     /// Transparent until it is updated or drawn into.
     explicit Texture(Int2 size, TextureFormat format = TextureFormat::Rgba);
-    /// A picture file of a known size.
-    Texture(Int2 size, std::filesystem::path file);
+    /// A picture file of a known size. One that is `drawnShrunk` at times is given room for a half-size copy
+    /// whenever it is read; any other is, once it has been drawn shrunk.
+    Texture(Int2 size, std::filesystem::path file, bool drawnShrunk = false);
     explicit Texture(const Bitmap& picture);
     ~Texture();
 
@@ -35,17 +37,19 @@ public:
     /// Replaces a rectangle by tightly packed rows, top row first. Throws if they do not fit it or it the texture.
     void Update(Int2 topLeft, Int2 extent, std::span<const std::uint8_t> rows);
 
-    /// The opacity of the texel under a point. A file's alpha is decoded and kept on the first call.
+    /// The opacity of the texel under a point. A file's alpha, and nothing else of it, is kept from the first call.
     float AlphaAt(Vec2 texel) const;
 
-    /// Frees the memory of a picture file that this frame has not drawn. It is decoded again when it is next needed.
-    void ReleaseIfUnused() const;
+    /// Frees the memory of a picture file that the last `frames` frames, this one included, have not drawn. It is
+    /// decoded again when it is next needed.
+    void ReleaseIfUndrawnFor(std::int64_t frames) const;
 
 private:
     friend class GraphicsDevice;
 
     int BytesPerTexel() const { return format == TextureFormat::Rgba ? 4 : 1; }
-    Bitmap Decode() const;
+    /// Throws if the file cannot be read or is not of the texture's size.
+    PngReader OpenFile() const;
 
     Int2 size;
     TextureFormat format = TextureFormat::Rgba;
@@ -55,6 +59,7 @@ private:
     mutable std::vector<std::uint8_t> fileAlpha;
     mutable std::unique_ptr<GpuTexture> resident;
     mutable std::int64_t lastDrawnFrame = 0;
+    mutable bool drawnShrunk = false;
     mutable int staleTop = 0, staleBottom = 0;  // The rows that the device has yet to be sent.
 };
 

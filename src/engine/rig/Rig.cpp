@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/reflect/Type.h"
 #include "engine/render/Bounds.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/rig/RigDefinition.h"
 #include "engine/scene/PhaseList.h"
@@ -130,6 +131,11 @@ bool Rig::HitTest(Vec2 localPoint) {
         return piece.placement.Determinant() != 0 &&
                piece.sprite->Bounds().Contains(piece.placement.Inverse().Point(localPoint));
     });
+}
+
+void Rig::Prepare() const {
+    if (!definition) return;
+    for (const Texture* page : definition->Pages()) Service<Renderer>().Prepare(*page);
 }
 
 void Rig::OnEnabled() {

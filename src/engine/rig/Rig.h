@@ -61,6 +61,8 @@ public:
     bool FadesAsOne() const override { return true; }
     Rect LocalBounds() override;
     bool HitTest(Vec2 localPoint) override;
+    /// The pages of every skin of its definition, as any of them may be put on.
+    void Prepare() const override;
 
 protected:
     void OnEnabled() override;

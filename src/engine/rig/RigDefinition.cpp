@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/reflect/Type.h"
+#include "engine/render/Sprite.h"
 #include "engine/rig/SkinReader.h"
 
 namespace Engine {
@@ -46,6 +49,20 @@ const RigSkin* RigDefinition::FindSkin(std::string_view name) const {
 const RigAnimation* RigDefinition::FindAnimation(std::string_view name) const {
     const auto found = std::ranges::find(animations, name, &RigAnimation::Name);
     return found == animations.end() ? nullptr : &*found;
+}
+
+std::vector<const Texture*> RigDefinition::Pages() const {
+    std::vector<const Texture*> pages;
+    for (const auto& [skinName, skin] : skins) {
+        for (const auto& [slot, pictures] : skin.pictures) {
+            for (const auto& [picture, sprite] : pictures) {
+                if (sprite && std::ranges::find(pages, &sprite->GetTexture()) == pages.end()) {
+                    pages.push_back(&sprite->GetTexture());
+                }
+            }
+        }
+    }
+    return pages;
 }
 
 size_t RigDefinition::BoneNamed(std::string_view name, const Node& where) const {

@@ -12,6 +12,8 @@
 
 namespace Engine {
 
+class Texture;
+
 /// A cut-out figure: its bones, the slots that ride on them, its skins and its animations. See docs/content/rigs.md.
 class RigDefinition : public Asset {
 public:
@@ -43,6 +45,8 @@ public:
     std::optional<size_t> FindSlot(std::string_view name) const;
     const RigSkin* FindSkin(std::string_view name) const;
     const RigAnimation* FindAnimation(std::string_view name) const;
+    /// The atlas pages that the pictures of its skins lie on, each once.
+    std::vector<const Texture*> Pages() const;
 
     /// For reading content: these throw a `ContentError` at `where` for an unknown name.
     size_t BoneNamed(std::string_view name, const Node& where) const;

@@ -35,8 +35,10 @@ void ComponentUpdater::Start() {
 }
 
 void ComponentUpdater::FixedUpdate() {
-    for (unsteppedTime += Time::Delta(); unsteppedTime >= Time::FIXED_STEP; unsteppedTime -= Time::FIXED_STEP) {
+    unsteppedTime += Time::Delta();
+    while (unsteppedTime >= Time::FIXED_STEP) {
         Update(fixedUpdating, &Component::OnFixedUpdate);
+        unsteppedTime -= Time::FIXED_STEP;
     }
 }
 

@@ -2,12 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <cstddef>
 #include <string_view>
 
 namespace Engine {
 namespace {
 
-constexpr long READ_SIZE = 16 * 1024;
+constexpr long READ_SIZE = 16L * 1024;
 constexpr int HEADER_PACKETS = 3;
 
 bool BodyStartsWith(const ogg_page& page, std::string_view signature) {
@@ -77,9 +78,10 @@ void TheoraReader::CopyPicture(std::vector<std::uint8_t>& rgba) const {
     rgba.resize(std::size_t{4} * Size().x * Size().y);
     std::uint8_t* out = rgba.data();
     for (int y = first.y; y < end.y; ++y) {
-        const std::uint8_t* lumaRow = planes[0].data + y * planes[0].stride;
-        const std::uint8_t* blueRow = planes[1].data + (y >> chromaShiftY) * planes[1].stride;
-        const std::uint8_t* redRow = planes[2].data + (y >> chromaShiftY) * planes[2].stride;
+        const std::ptrdiff_t lumaY = y, chromaY = y >> chromaShiftY;
+        const std::uint8_t* lumaRow = planes[0].data + lumaY * planes[0].stride;
+        const std::uint8_t* blueRow = planes[1].data + chromaY * planes[1].stride;
+        const std::uint8_t* redRow = planes[2].data + chromaY * planes[2].stride;
         for (int x = first.x; x < end.x; ++x) {
             // Rec. 601, studio range.
             const int luma = 298 * (lumaRow[x] - 16) + 128;

@@ -1,5 +1,6 @@
 #include "kelmor/car/CarManager.h"
 
+#include "engine/content/AssetLibrary.h"
 #include "engine/reflect/Type.h"
 #include "kelmor/car/CarSO.h"
 #include "kelmor/car/DriverSO.h"
@@ -31,6 +32,10 @@ void CarManager::OnEnabled() {
     onOpenGateChannel->RegisterListener({this, &CarManager::ContinueMove});
     onDenyChannel->RegisterListener({this, &CarManager::TurnAround});
     onDetainChannel->RegisterListener({this, &CarManager::DetainCar});
+}
+
+void CarManager::PrepareCarLooks() const {
+    for (const CarSO* car : Engine::Assets().All<CarSO>()) car->PrepareLook();
 }
 
 void CarManager::OnDisabled() {

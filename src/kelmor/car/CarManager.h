@@ -27,6 +27,9 @@ public:
     void SpawnCar(std::shared_ptr<PaymentData> visit, Engine::Callback<> onReach, Engine::Callback<> onExit);
     /// None between cars.
     RigCar* CurrentCar() const { return currentCar.Get(); }
+    /// Sends the pages of every car's look, with its driver and plate, to the graphics device, so that no arrival
+    /// decodes one. Best done behind a fade.
+    void PrepareCarLooks() const;
 
     // The outcomes. A car takes only its first.
     void ContinueMove();

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Application.h"
 #include "engine/reflect/Type.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/rig/RigDefinition.h"
 #include "kelmor/car/CarRandomPlateTypeSO.h"
@@ -57,6 +59,10 @@ int CarSO::GetPlateFirstDigit() const {
 float CarSO::GetWeight() const {
     if (weightFollowCarType) return GetMaxWeight();
     return randomWeight ? static_cast<float>(weightRange.GetRandomInt()) : weight;
+}
+
+void CarSO::PrepareLook() const {
+    if (rigCarPrefab) Engine::Service<Engine::Renderer>().Prepare(rigCarPrefab->GetObject());
 }
 
 void CarSO::SetSkeletonDataAsset() {

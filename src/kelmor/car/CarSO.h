@@ -39,6 +39,9 @@ public:
     int GetPlateFirstDigit() const;
     float GetWeight() const;
 
+    /// Sends the pages of its body, its seats and its plate to the graphics device, so that no car of this model
+    /// decodes one when it comes. Best done behind a fade.
+    void PrepareLook() const;
     /// Takes the body's rig from the template.
     void SetSkeletonDataAsset();
 

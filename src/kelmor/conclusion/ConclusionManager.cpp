@@ -277,7 +277,8 @@ void ConclusionManager::ShowRetryScreen(const PromptData& promptData, Callback<>
     const auto pause = [this, callback] {
         ShowDummyLoading(PAUSE_AFTER_ACCEPTING_RETRY, /*instantOffLoading=*/true, callback);
     };
-    const auto accept = [this, pause] { FadeOutAndIn({this, pause}); };
+    // The analyzer takes the null test on a callback's owner to mean that the captured this may be null.
+    const auto accept = [this, pause] { FadeOutAndIn({this, pause}); };  // NOLINT(clang-analyzer-core.CallAndMessage)
     const auto refuse = [this] { StartConclusion(*Engine::Ref(currentConclusion)); };
     retryScreen->SetAction({this, &ConclusionManager::FadeOutAndIn}, nullptr);
     retryScreen->OpenWindow(promptData, {this, accept}, {this, refuse});

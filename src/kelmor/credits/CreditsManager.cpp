@@ -67,6 +67,10 @@ void CreditsManager::PlayCredits(const Engine::Ref<Orvex::GameSceneDataSO>& game
     creditsRollController->SetCreditsEntries(*credits);
     creditsRollController->StartCreditRoll(scrollStopPosition, {this, &CreditsManager::OnScrollCreditsEnd});
     for (const auto& object : creditsObjectList) Orvex::Utils::ChangeLayerRecursively(*object, creditsLayer);
+    // The scene is still behind its fade, and the first car comes only after it has lifted.
+    for (const auto* credits : {&vehicleCredits, &randomVehicleCredits}) {
+        for (const VehicleCreditData& credit : *credits) credit.carSO->PrepareLook();
+    }
     StartRoutine(PlayCreditsVehicle());
 }
 

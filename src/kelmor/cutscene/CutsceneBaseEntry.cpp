@@ -13,6 +13,8 @@ void CutsceneBaseEntry::PlayCutscene(Engine::Ref<CutsceneManager> manager, const
     cutsceneManager = std::move(manager);
     cutsceneSO = &cutscene;
     GetObject().SetActive(true);
+    // It mostly starts behind a fade, and its later pictures come in cross-fades that would otherwise decode them.
+    cutscene.PreparePictures();
     OnPlayCutscene();
 }
 

@@ -1,7 +1,9 @@
 #include "kelmor/cutscene/CutsceneSO.h"
 
+#include "engine/core/Application.h"
 #include "engine/localization/Localization.h"
 #include "engine/reflect/Type.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/video/VideoClip.h"
 #include "kelmor/cutscene/CutsceneBaseEntry.h"
@@ -49,6 +51,12 @@ void CutsceneSO::Describe(Engine::Type<CutsceneSO>& type) {
 
 void CutsceneSO::CheckFitsEntry(Engine::Findings& findings) const {
     if (cutscenePrefab) cutscenePrefab->CheckCutscene(*this, findings);
+}
+
+void CutsceneSO::PreparePictures() const {
+    for (const CutsceneData& page : cutsceneDataList) {
+        if (page.image) Engine::Service<Engine::Renderer>().Prepare(page.image->GetTexture());
+    }
 }
 
 }  // namespace Kelmor

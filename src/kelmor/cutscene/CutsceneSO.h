@@ -56,6 +56,9 @@ public:
 
     static void Describe(Engine::Type<CutsceneSO>& type);
 
+    /// Sends the pictures of all its pages to the graphics device, so that turning to one decodes nothing.
+    void PreparePictures() const;
+
     Type cutsceneType = Type::Fullscreen;
     Engine::Template<CutsceneBaseEntry> cutscenePrefab;
     std::vector<CutsceneData> cutsceneDataList;

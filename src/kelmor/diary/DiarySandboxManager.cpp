@@ -112,7 +112,7 @@ void DiarySandboxManager::CloseDiary() {
 Engine::Task DiarySandboxManager::SaveDiaryAsync() {
     if (!needSaveOnExit) return {};
     Engine::TaskSource written;
-    const Engine::Task task = written.GetTask();
+    Engine::Task task = written.GetTask();
     StartRoutine(WriteBook(std::move(written)));
     return task;
 }

@@ -224,6 +224,8 @@ void GameManager::PrepareStartDay() {
     currentDay->onDayStart.Invoke();
     if (currentDay->triggerObjective) triggerObjectiveChannel->RaiseEvent(*currentDay->triggerObjective);
 
+    // The morning is still behind its fade, and pages that nothing drew may have been freed since yesterday.
+    carManager->PrepareCarLooks();
     paymentRecords.clear();
     catMoney = 0;
     cashierWindow->ClearPamphletOnChangeCashPanel();

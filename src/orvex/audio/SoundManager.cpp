@@ -240,6 +240,8 @@ void SoundManager::UpdateAmbienceFadeIn(AmbienceFade& fade, const std::string& p
 
 Routine SoundManager::SetMixerVolume(std::string exposedParam, float duration, float targetVolume) {
     const float start = Level(exposedParam), target = ClampLevel(targetVolume);
+    // Seconds that have passed, not a count: the fade ends on whichever frame reaches the duration.
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
     for (float time = Time::Delta(); time < duration; time += Time::Delta()) {
         SetLevel(exposedParam, Lerp(start, target, time / duration));
         co_await Wait::NextFrame();

@@ -313,6 +313,7 @@ bool SaveSystemManager::IsSaveSlotExist() {
 std::vector<std::string> SaveSystemManager::ListedProfiles() const {
     if (profileSlotCount <= 0) return {""};
     std::vector<std::string> profiles;
+    profiles.reserve(profileSlotCount);
     for (int index = 0; index < profileSlotCount; ++index) profiles.push_back(GetProfileSlot(index));
     return profiles;
 }

@@ -299,12 +299,15 @@ void SceneLoader::OnSceneUnloaded(const Callback<>& loadCallback, bool keepMusic
 
 void SceneLoader::StartDummyLoading(float loadingDuration, bool instantOffLoading, Callback<> callback) {
     fadeRequestChannel->FadeOut(DUMMY_FADE_OUT_DURATION, {this, [this] { ToggleLoadingScreen(true); }});
+    // The analyzer takes the null test on a callback's owner to mean that the captured this may be null.
+    // NOLINTBEGIN(clang-analyzer-core.CallAndMessage)
     const auto finish = [=, this] {
         Log::Guard(this, callback);
         const Callback<> hide{this, [this] { ToggleLoadingScreen(false); }};
         if (instantOffLoading) hide();
         fadeRequestChannel->FadeIn(DUMMY_FADE_IN_DURATION, instantOffLoading ? nullptr : hide);
     };
+    // NOLINTEND(clang-analyzer-core.CallAndMessage)
     StartRoutine(Utils::WaitRoutine(loadingDuration, {this, finish}));
 }
 

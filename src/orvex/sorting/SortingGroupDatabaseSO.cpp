@@ -19,6 +19,7 @@ const Group* FindNamed(const std::vector<Group>& groups, std::string_view name) 
 template <class Group>
 std::vector<std::string> NamesOf(const std::vector<Group>& groups) {
     std::vector<std::string> names;
+    names.reserve(groups.size());
     for (const Group& group : groups) names.push_back(group.groupName);
     return names;
 }

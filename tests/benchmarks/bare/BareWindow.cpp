@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -76,11 +77,11 @@ GLuint Program() {
 
 /// A translucent checker board, premultiplied.
 void UploadTexture() {
-    std::vector<unsigned char> texels(TEXTURE_SIDE * TEXTURE_SIDE * 4);
+    std::vector<unsigned char> texels(std::size_t{TEXTURE_SIDE} * TEXTURE_SIDE * 4);
     for (int y = 0; y < TEXTURE_SIDE; ++y) {
         for (int x = 0; x < TEXTURE_SIDE; ++x) {
             const unsigned char alpha = (x / 16 + y / 16) % 2 ? 255 : 128;
-            unsigned char* texel = &texels[(y * TEXTURE_SIDE + x) * 4];
+            unsigned char* texel = &texels[static_cast<std::size_t>(y * TEXTURE_SIDE + x) * 4];
             texel[0] = static_cast<unsigned char>(x * alpha / TEXTURE_SIDE);
             texel[1] = static_cast<unsigned char>(y * alpha / TEXTURE_SIDE);
             texel[2] = alpha / 2;
@@ -109,10 +110,11 @@ std::vector<Vertex> Scene(int width, int height) {
     std::vector<Vertex> vertices;
     AddQuad(vertices, 0, 0, static_cast<float>(width), static_cast<float>(height), 255);
     AddQuad(vertices, 0, 0, static_cast<float>(width), static_cast<float>(height), 96);
-    const int columns = 25;
+    const int columns = 25, rows = SMALL_QUADS / columns;
     for (int quad = 0; quad < SMALL_QUADS; ++quad) {
-        const float left = static_cast<float>(quad % columns) * static_cast<float>(width) / columns;
-        const float bottom = static_cast<float>(quad / columns) * static_cast<float>(height) / (SMALL_QUADS / columns);
+        const int column = quad % columns, row = quad / columns;
+        const float left = static_cast<float>(column) * static_cast<float>(width) / columns;
+        const float bottom = static_cast<float>(row) * static_cast<float>(height) / rows;
         AddQuad(vertices, left, bottom, SMALL_SIDE, SMALL_SIDE, 255);
     }
     return vertices;
@@ -136,6 +138,8 @@ void DrawQuads(int frames, int width, int height, SDL_Window* window) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
                  GL_STATIC_DRAW);
+    // GL takes an offset into the bound buffer in the place of a pointer.
+    // NOLINTBEGIN(performance-no-int-to-ptr)
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
     glEnableVertexAttribArray(1);
@@ -143,6 +147,7 @@ void DrawQuads(int frames, int width, int height, SDL_Window* window) {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                           reinterpret_cast<void*>(offsetof(Vertex, color)));
+    // NOLINTEND(performance-no-int-to-ptr)
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glViewport(0, 0, width, height);

@@ -36,8 +36,8 @@ double PeakMebibytes() {
 
 extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
     using Swap = void (*)(SDL_Window*);
-    static const auto swap = reinterpret_cast<Swap>(dlsym(RTLD_NEXT, "SDL_GL_SwapWindow"));
-    swap(window);
+    static const auto NEXT_SWAP = reinterpret_cast<Swap>(dlsym(RTLD_NEXT, "SDL_GL_SwapWindow"));
+    NEXT_SWAP(window);
 
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     if (const char* path = std::getenv("FIRST_FRAME_PROBE")) {

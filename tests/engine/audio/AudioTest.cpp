@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -11,7 +13,7 @@ namespace {
 
 using Testing::Listen;
 
-constexpr int SECOND = 44100;
+constexpr std::int64_t SECOND = 44100;
 constexpr float TONE_LEVEL = -20;
 constexpr float SILENT = -100;
 
@@ -62,7 +64,7 @@ TEST_P(AudioTimingTest, KeepsItsPlaceThroughPauseAndStopWhileTheGameIsPaused) {
     Time::SetScale(0);
     AudioSource& source = Playing();
     RunFrames(15);
-    EXPECT_NEAR(source.SamplePosition(), SECOND / 4, 2);
+    EXPECT_NEAR(source.SamplePosition(), SECOND / 4.0, 2);
 
     source.Pause();
     RunFrames(15);
@@ -75,7 +77,7 @@ TEST_P(AudioTimingTest, KeepsItsPlaceThroughPauseAndStopWhileTheGameIsPaused) {
     source.Stop();
     RunFrames(15);
     EXPECT_FALSE(source.IsPlaying());
-    EXPECT_NEAR(source.SamplePosition(), SECOND * 3 / 4, 2);
+    EXPECT_NEAR(source.SamplePosition(), SECOND * 0.75, 2);
 
     source.Play();
     EXPECT_EQ(source.SamplePosition(), 0);
@@ -96,7 +98,7 @@ TEST_P(AudioTimingTest, EndsWithItsClipUnlessItLoops) {
     source.SetSamplePosition(nearTheEnd);
     RunFrames(30);
     EXPECT_TRUE(source.IsPlaying());
-    EXPECT_NEAR(source.SamplePosition(), SECOND / 4, 2);
+    EXPECT_NEAR(source.SamplePosition(), SECOND / 4.0, 2);
 }
 
 class HeardAudioTest : public AudioTest {

@@ -1,12 +1,14 @@
 #include <fmt/format.h>
 
 #include "engine/platform/Screen.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "support/GameTest.h"
+#include "support/TemporaryFolder.h"
 
 namespace Engine {
 namespace {
@@ -195,6 +197,39 @@ TEST_F(RendererTest, UpdatesToATextureShowBeforeAndAfterItIsFirstDrawn) {
     texture->Update({2, 2}, {1, 1}, solid);
     Expect({{-35, 35, GREEN}, {35, -35, GREEN}, {35, 35, DARK}});
     EXPECT_THROW(texture->Update({3, 2}, {1, 1}, solid), std::out_of_range);
+}
+
+TEST_F(RendererTest, ATallPictureReachesTheDeviceWholeFromAFileAndFromMemory) {
+    // Sent in bands of fewer rows, the last of them short.
+    Bitmap picture({64, 5000}, {255, 0, 0, 255});
+    for (int y = 0; y < 500; ++y) {
+        for (int x = 0; x < 64; ++x) picture.At(x, y) = {0, 0, 255, 255}, picture.At(x, 4999 - y) = {0, 255, 0, 255};
+    }
+    const Testing::TemporaryFolder folder;
+    picture.SavePng(folder / "tall.png");
+
+    Show("- {name: Surface, size: [100, 100], Image: {}}");
+    for (const auto& texture :
+         {std::make_shared<Texture>(picture.Size(), folder / "tall.png"), std::make_shared<Texture>(picture)}) {
+        Find<Image>("Surface").SetTexture(texture);
+        Expect({{0, 47, BLUE}, {0, 0, RED}, {0, -48, GREEN}});
+    }
+}
+
+TEST_F(RendererTest, APageReleasedUnseenIsReadAgainToDrawOrHitTest) {
+    Show(R"(
+- {name: Disc, size: [40, 40], Image: {sprite: swatch/shapes/disc, alphaHitThreshold: 0.5}}
+- {position: [-40, 40], size: [10, 10], Image: {sprite: swatch/shapes/stripes}})");
+    Image& disc = Find<Image>("Disc");
+    // The second time, the page comes back with room for the half-size copy of the stripes, drawn shrunk the first.
+    for (int time = 0; time < 2; ++time) {
+        Expect({{0, 0, LIT}, {18, 18, DARK}, {-40, 40, 0x808080}});
+        EXPECT_TRUE(disc.HitTest({0, 0}));
+        EXPECT_TRUE(disc.HitTest({19.5f, 0}));
+        EXPECT_FALSE(disc.HitTest({18, 18}));
+        RunFrames();
+        Atlas::ReleaseUnusedPages();
+    }
 }
 
 TEST_F(RendererTest, AGridOfAlternatingTexturesTakesOneCallForEach) {

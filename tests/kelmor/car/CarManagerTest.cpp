@@ -1,3 +1,4 @@
+#include "engine/render/Renderer.h"
 #include "engine/text/Text.h"
 #include "kelmor/car/CarManager.h"
 #include "kelmor/car/CarPlateTypeSO.h"
@@ -166,6 +167,25 @@ TEST_F(CarManagerTest, APoseSavedOnOneColourServesEveryColourOfThatBody) {
     EXPECT_EQ(canoe.GetTransform().LocalPosition(), Vec2(0, 0));
     canoe.ApplyProps("CamperBlue", car);
     EXPECT_EQ(canoe.GetTransform().LocalPosition(), Vec2(5, 6));
+}
+
+TEST_F(CarManagerTest, OnceTheLooksArePreparedNoArrivalDecodesAPage) {
+    auto& renderer = Engine::Service<Engine::Renderer>();
+    renderer.Draw();  // The graphics device comes with the first picture.
+    const int beforePreparing = renderer.DecodedPictures();
+    Manager().PrepareCarLooks();
+    const int prepared = renderer.DecodedPictures();
+    EXPECT_GT(prepared, beforePreparing);
+
+    for (const char* car : {"EelVan", "RedRunabout", "BlueLorry"}) {
+        SCOPED_TRACE(car);
+        Manager().SpawnCar(Visit(car), {}, {});
+        RunSeconds(3.5f);
+        renderer.Draw();
+        EXPECT_EQ(renderer.DecodedPictures(), prepared);
+        Car().GetObject().Destroy();
+        RunFrames();
+    }
 }
 
 }  // namespace

@@ -102,6 +102,16 @@ TEST_F(CounterfeitTest, TheLampGoesOutWithTheCarAndStaysOutThroughAPause) {
     EXPECT_TRUE(IsUnlocked("CarKey"));
 }
 
+TEST_F(CounterfeitTest, TheLampGoesOutWithTheBoothWhenTheGameIsLeftAsTheDeskCloses) {
+    Serve({5});
+    Click("LampKey");
+    ToggleDesk();
+    RunFrames(2);
+    Engine::App().onCloseScenes.Raise();
+    EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
+    EXPECT_FALSE(UVFlashLight::IsActive());
+}
+
 TEST_F(CounterfeitTest, TheLampAndTheWalletAreNotThereUntilUnlocked) {
     Asset<PlayerDataSO>("PlayerData").ResetSaveData();
     Serve({5});

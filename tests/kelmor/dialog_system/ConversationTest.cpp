@@ -3,6 +3,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/reflect/Type.h"
 #include "engine/render/CanvasGroup.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Toggle.h"
@@ -258,6 +259,30 @@ TEST_F(ConversationTest, ACutsceneBackgroundForTheFirstLineComesWithoutAFade) {
     EXPECT_TRUE(fades.empty());
     EXPECT_EQ(Watch("Panels", 2), "ab");
     EXPECT_TRUE(fades.empty());
+}
+
+TEST_F(ConversationTest, ABackdropThatComesMidwayIsDecodedAsTheConversationStarts) {
+    AddFile("templates/still.yaml", "{name: Still, StillBackdrop: {}}");
+    AddAssets(
+        "CutsceneSO: {Night: {assetName: title, cutscenePrefab: still, cutsceneDataList: [{image: "
+        "backdrops/booth/night}]}}");
+    Stage("== A\nMara: a\nMara: b\n ! ConversationBackgroundChannel.RaiseEvent: Night\nMara: c");
+    auto& renderer = Engine::Service<Engine::Renderer>();
+    renderer.Draw();  // The graphics device comes with the first picture.
+    HoldFades();
+    Play("A");
+    renderer.Draw();
+    const int started = renderer.DecodedPictures();
+
+    Next();
+    RunSeconds(2);
+    Next();
+    FinishFade();
+    FinishFade();
+    RunSeconds(1);
+    EXPECT_EQ(Find("MovingBackdrop").ChildCount(), 1);
+    renderer.Draw();
+    EXPECT_EQ(renderer.DecodedPictures(), started);
 }
 
 }  // namespace

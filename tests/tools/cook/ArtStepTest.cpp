@@ -37,7 +37,7 @@ protected:
     std::string Texel(const std::string& name, int x, int y) const {
         png_image page{.version = PNG_IMAGE_VERSION};
         png_image_begin_read_from_file(&page, Out("art/desk/atlas-0.png").c_str());
-        std::vector<std::array<std::uint8_t, 4>> texels(page.width * page.height);
+        std::vector<std::array<std::uint8_t, 4>> texels(std::size_t{page.width} * page.height);
         png_image_finish_read(&page, nullptr, texels.data(), 0, nullptr);
         const std::vector<double> place = Numbers(Sprite(name).At("texels"));
         return fmt::format("{:02x}",
@@ -93,6 +93,18 @@ TEST_F(ArtStepTest, AVariantAddsOnlyTheSpritesThatItChanges) {
     EXPECT_EQ(Texel("/wheel@bare", 0, 0), "00000000");
 }
 
+TEST_F(ArtStepTest, APieceMayStayOffThePagesOrAskRoomForAHalfSizeCopy) {
+    const std::string pieces = R"(<g id="body"><rect width="9" height="9"/></g>
+        <g id="trail" data-atlas="none"><rect width="90" height="90"/></g>)";
+    CookDrawing(Svg(pieces));
+    EXPECT_THAT(index.At("sprites").Entries(), ElementsAre(testing::Field(&Engine::Node::key, "desk/fan/body")));
+    EXPECT_THAT(Numbers(index.At("pages").Items()[0].At("size")), ElementsAre(13, 13));
+    EXPECT_EQ(index.At("pages").Items()[0].Find("halfSize"), nullptr);
+
+    CookDrawing(Svg(pieces, "data-atlas='small'"));
+    EXPECT_TRUE(index.At("pages").Items()[0].At("halfSize").Bool());
+}
+
 TEST_F(ArtStepTest, FaultsNameTheirLine) {
     const std::string dot = "<rect width='4' height='4'/>";
     const std::pair<std::string, std::string> cases[] = {
@@ -106,6 +118,7 @@ TEST_F(ArtStepTest, FaultsNameTheirLine) {
         {Svg(dot, "data-resolution='0'"), "1: data-resolution must be above 0"},
         {Svg(dot, "data-resolution='1e9'"), "1: the viewBox is too large"},
         {Svg(dot, "data-border='3 0 3 0'"), "1: the data-border of desk/fan is larger"},
+        {Svg(dot, "data-atlas='tiny'"), "1: data-atlas is small or none, not 'tiny'"},
     };
     for (const auto& [svg, error] : cases) {
         source.Write("art/desk/fan.svg", svg);

@@ -106,7 +106,7 @@ bool Controls::Await(std::string_view name, float seconds) {
 
 std::optional<Vec2> Controls::Reach(std::string_view name) {
     for (Object* control : All(name)) {
-        if (const std::optional<Vec2> point = PointToPress(*control)) return point;
+        if (std::optional<Vec2> point = PointToPress(*control)) return point;
     }
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "playtest/bot/Monkey.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Screen.h"
 #include "playtest/Hand.h"
@@ -12,9 +13,12 @@ using namespace Engine;
 
 namespace {
 
-constexpr float STRAY_CHANCE = 0.12f;  // Of aiming at nothing in particular.
-constexpr float LONGEST_HOLD = 2.5f;   // seconds
+constexpr float STRAY_CHANCE = 0.12f;   // Of aiming at nothing in particular.
+constexpr float KEEPING_CHANCE = 0.5f;  // Of keeping to the day, for as long as it plays.
+constexpr float LONGEST_HOLD = 2.5f;    // seconds
 constexpr int PAUSE_FRAMES[] = {0, 0, 1, 2, 4, 8, 15, 30};
+/// The pause menu's way back to the title, which a monkey that keeps to the day does not aim at.
+constexpr std::string_view WAY_OUT = "MainMenuButton";
 
 constexpr std::string_view KEYS[] = {"Escape",    "Escape", "Space",        "Return",      "Tab",
                                      "Backspace", "Delete", "Left",         "Right",       "Up",
@@ -26,6 +30,11 @@ constexpr glm::ivec2 SIZES[] = {{1920, 1080}, {1280, 720},  {1024, 768}, {2400, 
                                 {3440, 1440}, {1280, 1024}, {640, 360}};
 
 }  // namespace
+
+Monkey::Monkey(Session& session, Hand& hand, RandomGenerator& whim)
+    : session(session), hand(hand), whim(whim), keepsToDay(whim.Value() < KEEPING_CHANCE) {
+    if (keepsToDay) Log::Info("the monkey keeps to the day");
+}
 
 void Monkey::Step() {
     struct Habit {
@@ -100,6 +109,7 @@ Vec2 Monkey::PickPoint() {
         Object& object = *candidates.back();
         candidates.pop_back();
         if (!Sight::IsControl(object) || !Sight::IsInteractable(object)) continue;
+        if (keepsToDay && object.Name() == WAY_OUT) continue;  // A stray press may still find it.
         if (const std::optional<Vec2> point = Sight::ReachablePoint(object)) return *point;
     }
     return Service<Screen>().Size() * Vec2{whim.Value(), whim.Value()};

@@ -11,10 +11,11 @@ namespace Playtest {
 class Hand;
 class Session;
 
-/// Does what no player would: anything, at any moment, but mostly to the controls that are live.
+/// Does what no player would: anything, at any moment, but mostly to the controls that are live. One in two keeps to
+/// the day, and never aims at the pause menu's way back to the title: the others seldom live to see an evening.
 class Monkey {
 public:
-    Monkey(Session& session, Hand& hand, Engine::RandomGenerator& whim) : session(session), hand(hand), whim(whim) {}
+    Monkey(Session& session, Hand& hand, Engine::RandomGenerator& whim);
 
     /// One gesture, and a pause that is seldom long enough for an animation to end.
     void Step();
@@ -36,6 +37,7 @@ private:
     Session& session;
     Hand& hand;
     Engine::RandomGenerator& whim;
+    const bool keepsToDay;
 };
 
 }  // namespace Playtest

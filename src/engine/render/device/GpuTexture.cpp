@@ -11,6 +11,9 @@
 namespace Engine {
 namespace {
 
+/// Of a band of rows on its way to the device.
+constexpr std::size_t BAND_BYTES = 256 * 1024;
+
 void Premultiply(std::span<std::uint8_t> rgba) {
     for (std::uint8_t *texel = rgba.data(), *end = texel + rgba.size(); texel != end; texel += 4) {
         if (texel[3] == 255) continue;
@@ -23,24 +26,31 @@ void Premultiply(std::span<std::uint8_t> rgba) {
 GpuTexture::GpuTexture(std::shared_ptr<Window> context, Int2 size, TextureFormat format)
     : context(std::move(context)), size(size), format(format) {
     Allocate();
-    Send(0, std::vector<std::uint8_t>(RowBytes() * size.y));
+    SendBands(0, [](std::span<std::uint8_t> band) { return band; });
 }
 
-GpuTexture::GpuTexture(std::shared_ptr<Window> context, Int2 size, TextureFormat format,
-                       std::span<std::uint8_t> picture)
-    : context(std::move(context)), size(size), format(format) {
-    if (picture.size() != RowBytes() * size.y) throw std::invalid_argument("a picture does not fit its texture");
-    Allocate();
-    if (format == TextureFormat::Rgba) Premultiply(picture);
-    Send(0, picture);
+GpuTexture::GpuTexture(std::shared_ptr<Window> context, PngReader& picture, bool withHalfSize)
+    : context(std::move(context)), size(picture.Size()), format(TextureFormat::Rgba) {
+    Allocate(withHalfSize);
+    try {
+        SendBands(
+            0, [&picture, this](std::span<std::uint8_t> band) { return band.first(picture.Read(band) * RowBytes()); });
+    } catch (...) {
+        glDeleteTextures(1, &name);
+        throw;
+    }
 }
 
-void GpuTexture::Allocate() {
+void GpuTexture::Allocate(bool withHalfSize) {
     glGenTextures(1, &name);
     BindAsSource();
     const bool isRgba = format == TextureFormat::Rgba;
-    glTexImage2D(GL_TEXTURE_2D, 0, isRgba ? GL_RGBA8 : GL_R8, size.x, size.y, 0, isRgba ? GL_RGBA : GL_RED,
-                 GL_UNSIGNED_BYTE, nullptr);
+    if (withHalfSize) {
+        glTexStorage2D(GL_TEXTURE_2D, 2, isRgba ? GL_RGBA8 : GL_R8, size.x, size.y);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, isRgba ? GL_RGBA8 : GL_R8, size.x, size.y, 0, isRgba ? GL_RGBA : GL_RED,
+                     GL_UNSIGNED_BYTE, nullptr);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);  // At a smaller size an atlas's sprites would bleed.
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
@@ -62,9 +72,12 @@ GpuTexture::~GpuTexture() {
 void GpuTexture::Upload(int top, std::span<const std::uint8_t> rows) {
     BindAsSource();
     if (format == TextureFormat::Coverage) return Send(top, rows);
-    std::vector<std::uint8_t> premultiplied(rows.begin(), rows.end());
-    Premultiply(premultiplied);
-    Send(top, premultiplied);
+    SendBands(top, [&rows](std::span<std::uint8_t> band) {
+        const std::size_t taken = std::min(band.size(), rows.size());
+        std::ranges::copy(rows.first(taken), band.begin());
+        rows = rows.subspan(taken);
+        return band.first(taken);
+    });
 }
 
 void GpuTexture::BindAsSource(bool shrunk) {
@@ -88,6 +101,20 @@ void GpuTexture::Send(int top, std::span<const std::uint8_t> rows) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, size.x, static_cast<GLsizei>(rows.size() / RowBytes()),
                     format == TextureFormat::Rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, rows.data());
+}
+
+template <class Read>
+void GpuTexture::SendBands(int top, Read read) {
+    if (top >= size.y) return;
+    std::vector<std::uint8_t> band(std::clamp<std::size_t>(BAND_BYTES / RowBytes(), 1, size.y - top) * RowBytes());
+    while (top < size.y) {
+        const std::span<std::uint8_t> filled = read(std::span(band));
+        const int rows = std::min(static_cast<int>(filled.size() / RowBytes()), size.y - top);
+        if (rows == 0) return;
+        if (format == TextureFormat::Rgba) Premultiply(filled.first(rows * RowBytes()));
+        Send(top, filled.first(rows * RowBytes()));
+        top += rows;
+    }
 }
 
 std::size_t GpuTexture::RowBytes() const {

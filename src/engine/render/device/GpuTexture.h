@@ -16,9 +16,10 @@ class GpuTexture {
 public:
     /// Starts transparent.
     GpuTexture(std::shared_ptr<Window> context, Int2 size, TextureFormat format);
-    /// Starts as the whole picture, in texels with straight alpha, which it premultiplies where they are: a large
-    /// picture then costs no copy and no cleared start while it goes to the device.
-    GpuTexture(std::shared_ptr<Window> context, Int2 size, TextureFormat format, std::span<std::uint8_t> picture);
+    /// Starts as the rest of the picture that `picture` reads, which goes to the device a band of rows at a time.
+    /// `withHalfSize` makes room for the half-size copy at once, which would otherwise cost a second whole copy of
+    /// the texture on the device while the first is moved to a larger place.
+    GpuTexture(std::shared_ptr<Window> context, PngReader& picture, bool withHalfSize);
     GpuTexture(const GpuTexture&) = delete;
     GpuTexture& operator=(const GpuTexture&) = delete;
     ~GpuTexture();
@@ -30,8 +31,12 @@ public:
     void BindAsTarget();
 
 private:
-    void Allocate();
+    void Allocate(bool withHalfSize = false);
     void Send(int top, std::span<const std::uint8_t> rows);
+    /// Sends rows from `top` down, a band at a time: `read` fills the start of one with straight alpha, and returns
+    /// that part, which is empty at the end.
+    template <class Read>
+    void SendBands(int top, Read read);
     std::size_t RowBytes() const;
 
     std::shared_ptr<Window> context;

@@ -16,6 +16,8 @@ namespace {
 
 void DescribeAttribute(Shader::Attribute attribute, int count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(attribute);
+    // GL takes an offset into the bound buffer in the place of a pointer.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
 }
 
@@ -97,8 +99,9 @@ GpuTexture& GraphicsDevice::Resident(const Texture& texture) {
     texture.lastDrawnFrame = Time::Frame();
     if (!texture.resident && !texture.file.empty()) {
         Log::Guard(nullptr, [&] {
-            Bitmap picture = texture.Decode();
-            texture.resident = std::make_unique<GpuTexture>(context, texture.size, texture.format, picture.Bytes());
+            ++decodedPictures;
+            PngReader picture = texture.OpenFile();
+            texture.resident = std::make_unique<GpuTexture>(context, picture, texture.drawnShrunk);
         });
     }
     // A damaged file is reported once and then drawn as nothing.
@@ -160,7 +163,11 @@ int GraphicsDevice::WriteStencil(const Batcher& batcher, int stencil) {
 void GraphicsDevice::DrawBatch(const Batch& batch, bool cutOut) {
     const Batch::State& state = batch.state;
     // Only a file never changes, so only its half-size copy stays true.
-    if (state.texture) Resident(*state.texture).BindAsSource(batch.shrinks && !state.texture->file.empty());
+    if (state.texture) {
+        const bool shrunk = batch.shrinks && !state.texture->file.empty();
+        state.texture->drawnShrunk |= shrunk;
+        Resident(*state.texture).BindAsSource(shrunk);
+    }
     SetScissor(state.clip.area);
     Switch(GL_BLEND, state.blended);
 

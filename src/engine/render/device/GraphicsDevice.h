@@ -32,6 +32,8 @@ public:
     int TakeDrawCalls();
     /// Makes a texture resident before it is drawn.
     void Prepare(const Texture& texture);
+    /// The picture files decoded so far.
+    int DecodedPictures() const { return decodedPictures; }
 
 private:
     GpuTexture& Resident(const Texture& texture);
@@ -57,6 +59,7 @@ private:
     Int2 targetSize;
     int writtenStencil = NO_STENCIL;
     int drawCalls = 0;
+    int decodedPictures = 0;
 };
 
 }  // namespace Engine

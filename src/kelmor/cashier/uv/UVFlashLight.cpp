@@ -68,7 +68,13 @@ void UVFlashLight::TurnOff() {
     LitLamp() = nullptr;
     switching.Stop();
     onUVPrepareTurnOff.Invoke();
-    switching = StartRoutine(TurnOffRoutine());
+    if (GetObject().IsActive()) {
+        switching = StartRoutine(TurnOffRoutine());
+    } else {
+        // Its scene is going, as when the game is left while the desk closes: there is nothing to see switch off.
+        onUVTurnOff.Invoke();
+        GetObject().SetActive(false);
+    }
 }
 
 void UVFlashLight::HideFlashlight() const {

@@ -1,6 +1,7 @@
 #include "kelmor/dialog_system/behaviour/DialogCutsceneBackgroundBehaviour.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/conversation/database/Conversation.h"
 #include "engine/reflect/Type.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
@@ -52,6 +53,18 @@ void DialogCutsceneBackgroundBehaviour::OnCreated() {
 
 void DialogCutsceneBackgroundBehaviour::OnDestroyed() {
     changeCutsceneBackgroundChannel->RemoveListener({this, &Self::ChangeBackgroundToCutscene});
+}
+
+// A conversation starts behind a fade, but a cutscene that it changes to later cross-fades in sight.
+void DialogCutsceneBackgroundBehaviour::OnConversationStart(const Engine::Conversation& conversation) {
+    for (const Engine::ConversationEntry& entry : conversation.entries) {
+        for (const Engine::WiredCalls& calls : entry.onExecute) {
+            for (const auto* scene :
+                 calls.ArgumentsTo<Engine::Ref<Orvex::GameSceneDataSO>>(*changeCutsceneBackgroundChannel)) {
+                if (const auto* cutscene = dynamic_cast<const CutsceneSO*>(scene->Get())) cutscene->PreparePictures();
+            }
+        }
+    }
 }
 
 void DialogCutsceneBackgroundBehaviour::DestoryBackgroundCutscene() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/conversation/ConversationRunner.h"
 #include "engine/reflect/WiredEvent.h"
 #include "engine/scene/Component.h"
 
@@ -25,11 +26,16 @@ class DialogUI;
 
 /// Plays a cutscene behind the conversation, in place of the portraits, until the conversation has closed. Before the
 /// first line it comes at once; later through black, or by a cross-fade from the cutscene before.
-class DialogCutsceneBackgroundBehaviour : public Engine::Component {
+class DialogCutsceneBackgroundBehaviour : public Engine::Component, public Engine::ConversationObserver {
 public:
     static void Describe(Engine::Type<DialogCutsceneBackgroundBehaviour>& type);
 
     void DestoryBackgroundCutscene();
+
+    /// Sends the pictures of every cutscene that the conversation may put behind it.
+    void OnConversationStart(const Engine::Conversation& conversation) override;
+    void OnConversationLine(const Engine::SpokenLine& /*line*/) override {}
+    void OnConversationEnd() override {}
 
 protected:
     void OnCreated() override;

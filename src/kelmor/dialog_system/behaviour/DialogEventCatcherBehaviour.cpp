@@ -62,7 +62,7 @@ void DialogEventCatcherBehaviour::OnDestroyed() {
         onDialogTypingSpeedChangeChannel->RemoveListener({this, &Self::SetTypingSpeed});
 }
 
-void DialogEventCatcherBehaviour::OnConversationStart() {
+void DialogEventCatcherBehaviour::OnConversationStart(const Engine::Conversation& /*conversation*/) {
     onConversationStart.Invoke();
     if (startConversationChannel) startConversationChannel->RaiseEvent();
     currentLineIndex = 1;

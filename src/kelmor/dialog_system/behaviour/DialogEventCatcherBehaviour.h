@@ -24,7 +24,7 @@ class DialogEventCatcherBehaviour : public Engine::Component, public Engine::Con
 public:
     static void Describe(Engine::Type<DialogEventCatcherBehaviour>& type);
 
-    void OnConversationStart() override;
+    void OnConversationStart(const Engine::Conversation& conversation) override;
     void OnConversationLine(const Engine::SpokenLine& subtitle) override;
     void OnConversationEnd() override { onConversationEnd.Invoke(); }
 

@@ -22,7 +22,7 @@ void DiaryImageAnimation::Describe(Engine::Type<DiaryImageAnimation>& type) {
 }
 
 Engine::Sequence DiaryImageAnimation::DoAnimate(const Engine::Tracked& page) const {
-    const Engine::Sequence sequence = Engine::Tweens::NewSequence();
+    Engine::Sequence sequence = Engine::Tweens::NewSequence();
     sequence.OnComplete({&page, [this] { onAnimateEnd.Invoke(); }});
     if (waitBeforeAnimate > 0) {
         // The wait is in real seconds, and a sequence keeps game time.

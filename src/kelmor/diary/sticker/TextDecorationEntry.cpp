@@ -91,6 +91,7 @@ void TextDecorationEntry::ShowRandomPlaceholder() {
     Engine::Text* placeholder = textInputField->Placeholder();
     if (!placeholder) return;
     std::vector<std::string> texts;
+    texts.reserve(randomPlaceholderTextPool.size());
     for (const Orvex::LocTextHelper& text : randomPlaceholderTextPool) texts.push_back(text.Text());
     placeholder->SetText(texts.empty() ? "" : Orvex::RandomEngine::SelectRandomItem(texts, PLACEHOLDER_HISTORY, true));
 }

@@ -78,6 +78,8 @@ CashSO& GameConfigurationSO::GetNearestLowerCash(float money) {
 
 std::vector<Ref<CashSO>> GameConfigurationSO::GetOptimalCashList(float money) {
     std::vector<Ref<CashSO>> cashList;
+    // Money still to count out, not a count: it falls by a whole note or coin each pass.
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
     for (float remaining = money; remaining > 0; remaining -= cashList.back()->value) {
         cashList.push_back(&GetNearestLowerCash(remaining));
     }

@@ -59,6 +59,7 @@ void DailyConsumptionSO::Describe(Engine::Type<DailyConsumptionSO>& type) {
 
 std::vector<DailyConsumptionCharge> DailyConsumptionSO::GetCharges(const PlayerDataManager& player) const {
     std::vector<DailyConsumptionCharge> charges;
+    charges.reserve(items.size());
     for (const DailyConsumptionItem& item : items)
         charges.push_back({&item, item.DoesPlayerHasAnyItem(player, charges)});
     return charges;

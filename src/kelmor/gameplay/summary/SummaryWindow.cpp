@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/reflect/Type.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "kelmor/gameplay/configuration/GameConfigurationSO.h"
@@ -45,6 +46,7 @@ ENGINE_REGISTER(SummaryWindow);
 
 void SummaryWindow::Describe(Engine::Type<SummaryWindow>& type) {
     type.Base<BaseWindow>()
+        .Required("canvasGroup", &SummaryWindow::canvasGroup)
         .Required("continueButton", &SummaryWindow::continueButton)
         .Required("continueText", &SummaryWindow::continueText)
         .Field("continueLocText", &SummaryWindow::continueLocText)
@@ -103,6 +105,7 @@ std::shared_ptr<SummaryData> SummaryWindow::GetSummaryData(const SummaryData& la
 void SummaryWindow::OpenWindow(const PlayerDataManager& player, std::shared_ptr<SummaryData> summary,
                                const DaySO& today, Engine::Callback<> onClose) {
     OpenWindow(std::move(onClose), nullptr, false);
+    canvasGroup->SetInteractable(true);
     dataManager = &player;
     summaryData = std::move(summary);
     daySO = &today;
@@ -115,11 +118,12 @@ void SummaryWindow::OpenWindow(const PlayerDataManager& player, std::shared_ptr<
 }
 
 void SummaryWindow::CloseWindow(bool) {
-    if (fadeChannel) {
-        fadeChannel->FadeOutAndIn(FADE_DURATION, {this, [this] { CloseWindow(); }});
-    } else {
-        CloseWindow();
-    }
+    if (!fadeChannel) return CloseWindow();
+    // The accounts are final once asked to close: neither the shop nor another press of the button, which would fade
+    // again, reaches the window while it fades away.
+    if (!isOpened || !canvasGroup->IsInteractable()) return;
+    canvasGroup->SetInteractable(false);
+    fadeChannel->FadeOutAndIn(FADE_DURATION, {this, [this] { CloseWindow(); }});
 }
 
 void SummaryWindow::OpenSummaryPanel() {

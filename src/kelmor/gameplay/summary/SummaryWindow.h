@@ -8,8 +8,9 @@
 #include "orvex/localization/LocTextHelper.h"
 
 namespace Engine {
+class CanvasGroup;
 class Text;
-}
+}  // namespace Engine
 
 namespace Orvex {
 class BoolVariableSO;
@@ -43,7 +44,7 @@ public:
     using BaseWindow::OpenWindow;
     void OpenWindow(const PlayerDataManager& player, std::shared_ptr<SummaryData> summary, const DaySO& today,
                     Engine::Callback<> onClose);
-    /// Behind a fade, where it has a fade channel.
+    /// Behind a fade, where it has a fade channel, and locked from the moment it is asked.
     void CloseWindow(bool useTransition) override;
     /// The accounts last opened, with what has been ticked in the shop. None before the first evening.
     const SummaryData* GetShownSummary() const { return summaryData.get(); }
@@ -57,6 +58,7 @@ protected:
     void OnInitialize() override;
 
 private:
+    Engine::Ref<Engine::CanvasGroup> canvasGroup;  // Of the whole window.
     Engine::Ref<Engine::Button> continueButton;
     Engine::Ref<Engine::Text> continueText;
     Orvex::LocTextHelper continueLocText;

@@ -51,7 +51,7 @@ void TweenAnimation::PlaySequenceAnimation(size_t index, const Engine::Callback<
 }
 
 Engine::Sequence TweenAnimation::NewSequence() {
-    const Engine::Sequence sequence = Engine::Tweens::NewSequence();
+    Engine::Sequence sequence = Engine::Tweens::NewSequence();
     runningSequence = sequence.Unscaled(ignoreTimeScale).SetTarget(*this);
     return sequence;
 }

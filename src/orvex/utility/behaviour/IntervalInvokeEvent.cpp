@@ -66,6 +66,7 @@ Engine::Routine IntervalInvokeEvent::Play() {
 
 std::vector<IntervalInvokeEvent::IntervalEvent*> IntervalInvokeEvent::NewQueue() {
     std::vector<IntervalEvent*> queue;
+    queue.reserve(intervalEvents.size());
     for (IntervalEvent& event : intervalEvents) queue.push_back(&event);
     if (randomOrder) ExtensionMethods::Shuffle(queue);
     return queue;

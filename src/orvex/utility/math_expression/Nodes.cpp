@@ -74,6 +74,7 @@ double BinaryOpNode::Evaluate(const InputMap& inputs, const FunctionMap& functio
 
 double FunctionNode::Evaluate(const InputMap& inputs, const FunctionMap& functions) const {
     std::vector<double> values;
+    values.reserve(arguments.size());
     for (const auto& argument : arguments) values.push_back(argument->Evaluate(inputs, functions));
 
     const BuiltIn* builtIn = std::ranges::find(BUILT_INS, name, &BuiltIn::name);

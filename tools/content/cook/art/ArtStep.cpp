@@ -41,6 +41,8 @@ public:
         for (const std::string& file : cutFiles) {
             CutDrawing drawing = CutDrawing::Load(workspace.NeededIntermediate(file));
             origins[drawing.name] = drawing.origin;
+            std::erase_if(drawing.sprites,
+                          [](const CutSprite& sprite) { return sprite.placement == Placement::Absent; });
             std::ranges::move(drawing.sprites, std::back_inserter(sprites));
         }
         std::vector<TexelSize> sizes;
@@ -71,7 +73,8 @@ private:
         std::string yaml = "pages:\n";
         for (std::size_t page = 0; page < layout.pages.size(); ++page) {
             const auto [width, height] = layout.pages[page];
-            yaml += fmt::format("  - {{file: {}, size: [{}, {}]}}\n", PageFile(page), width, height);
+            yaml += fmt::format("  - {{file: {}, size: [{}, {}]{}}}\n", PageFile(page), width, height,
+                                HasSmallSprite(page) ? ", halfSize: true" : "");
         }
         yaml += "origins:\n";
         for (const auto& [name, origin] : origins)
@@ -80,6 +83,14 @@ private:
         for (std::size_t index = 0; index < sprites.size(); ++index)
             yaml += IndexLine(sprites[index], layout.places[index]);
         return yaml;
+    }
+
+    bool HasSmallSprite(std::size_t page) const {
+        for (std::size_t index = 0; index < sprites.size(); ++index) {
+            if (layout.places[index].page == static_cast<int>(page) && sprites[index].placement == Placement::Small)
+                return true;
+        }
+        return false;
     }
 
     static std::string IndexLine(const CutSprite& sprite, const AtlasLayout::Place& place) {

@@ -56,6 +56,7 @@ CutDrawing CutDrawing::Load(const std::filesystem::path& file) {
         sprite.name = archive.ReadText();
         sprite.bounds = archive.Read<decltype(sprite.bounds)>();
         sprite.border = archive.Read<decltype(sprite.border)>();
+        sprite.placement = archive.Read<Placement>();
         const auto [width, height] = archive.Read<std::array<int, 2>>();
         sprite.bitmap = Bitmap(width, height);
         archive.ReadBytes(sprite.bitmap.Data(), sprite.bitmap.ByteCount());
@@ -72,6 +73,7 @@ void CutDrawing::Save(const std::filesystem::path& file) const {
         archive.Write(sprite.name);
         archive.Write(sprite.bounds);
         archive.Write(sprite.border);
+        archive.Write(sprite.placement);
         archive.Write(std::array{sprite.bitmap.Width(), sprite.bitmap.Height()});
         archive.WriteBytes(sprite.bitmap.Data(), sprite.bitmap.ByteCount());
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/cook/art/Bitmap.h"
+#include "content/cook/art/Drawing.h"
 
 namespace Cook {
 
@@ -16,6 +17,7 @@ struct CutSprite {
     std::array<double, 4> bounds{};
     /// Left, top, right, bottom.
     std::array<double, 4> border{};
+    Placement placement = Placement::Plain;
     Bitmap bitmap;
 };
 

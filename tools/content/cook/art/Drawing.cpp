@@ -68,6 +68,16 @@ Piece ReadPiece(const xmlNode* element, Piece piece, const SourceLocation& file)
     if (const auto resolution = Numbers<1>(element, "data-resolution", file)) piece.resolution = resolution->front();
     if (std::ranges::min(piece.border) < 0) throw ContentError(piece.location, "data-border is negative");
     if (piece.resolution <= 0) throw ContentError(piece.location, "data-resolution must be above 0");
+    if (xmlHasProp(element, Xml("data-atlas"))) {
+        const std::string placement = Attribute(element, "data-atlas");
+        if (placement == "small") {
+            piece.placement = Placement::Small;
+        } else if (placement == "none") {
+            piece.placement = Placement::Absent;
+        } else {
+            throw ContentError(piece.location, fmt::format("data-atlas is small or none, not '{}'", placement));
+        }
+    }
     return piece;
 }
 

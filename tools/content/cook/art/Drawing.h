@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <set>
@@ -18,6 +19,13 @@ struct SvgRect {
     double x = 0, y = 0, width = 0, height = 0;
 };
 
+/// How a sprite goes on the game's atlas pages.
+enum class Placement : std::uint8_t {
+    Plain,
+    Small,  ///< At times drawn at under half its size: its page needs room for a half-size copy.
+    Absent  ///< Cut only for videos, and left off the pages.
+};
+
 /// A part of a drawing that becomes a sprite, and how its author wants it cut.
 struct Piece {
     /// Of its group. Empty for the whole drawing.
@@ -28,6 +36,7 @@ struct Piece {
     std::array<double, 4> border{};
     /// Texels per drawing unit.
     double resolution = 1;
+    Placement placement = Placement::Plain;
 };
 
 /// An SVG file, read for the conventions of docs/content/art.md.

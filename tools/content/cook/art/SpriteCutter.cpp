@@ -66,6 +66,7 @@ CutSprite CutPiece(const Drawing& drawing, const SvgRenderer& renderer, const Pi
     return {.name = std::move(name),
             .bounds = {area.x - originX, originY - (area.y + area.height), area.width, area.height},
             .border = piece.border,
+            .placement = piece.placement,
             .bitmap = std::move(bitmap)};
 }
 

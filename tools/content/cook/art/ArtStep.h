@@ -10,7 +10,7 @@ public:
     /// The intermediate that holds the `CutDrawing` of `<folder>/<file>`, and the name of the job that makes it.
     static std::string CutFile(const std::string& drawing);
 
-    int Revision() const override { return 2; }
+    int Revision() const override { return 3; }
     bool Claims(const std::filesystem::path& file) const override;
     std::vector<Job> Plan(const std::filesystem::path& sourceFolder,
                           std::span<const std::filesystem::path> files) const override;

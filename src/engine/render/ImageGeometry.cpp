@@ -46,6 +46,7 @@ std::array<Quad, 9> NineSlices(const Sprite& sprite, const Rect& area) {
             Quad& slice = slices[row * 3 + column];
             slice = Quad::Upright(&sprite.GetTexture(), {{x[column], y[row]}, {x[column + 1], y[row + 1]}},
                                   {{u[column], v[2 - row]}, {u[column + 1], v[3 - row]}});
+            slice.opaque = sprite.IsOpaque();
             slice.solid = sprite.Solid();
         }
     }

@@ -16,8 +16,9 @@ struct Quad {
     std::array<Vec2, 4> corners;
     std::array<Vec2, 4> texels;  ///< For each corner, in texels from the texture's top left.
     Color color;
-    /// Texels that are known to be wholly opaque, in the units of `texels`. Where the quad reads only these it is
-    /// drawn without blending, and hides what was drawn under it.
+    bool opaque = false;  ///< A promise that every texel is opaque, which saves blending.
+    /// Texels that are known to be wholly opaque, in the units of `texels`: what the quad draws from them hides what
+    /// was drawn under it.
     Rect solid;
 
     /// `source.min` is the top left texel, which goes to the top left of `area`.

@@ -16,6 +16,7 @@ void Sprite::Describe(Type<Sprite>& type) {
 
 Quad Sprite::QuadOver(const Rect& area, Color color) const {
     Quad quad = Quad::Upright(cut.texture, area, cut.texels, color);
+    quad.opaque = IsOpaque();
     quad.solid = cut.solid;
     return quad;
 }

@@ -35,6 +35,10 @@ public:
     const SpriteBorder& Border() const { return cut.border; }
     bool IsNineSlice() const { return cut.border != SpriteBorder{}; }
     const Rect& Solid() const { return cut.solid; }
+    bool IsOpaque() const {
+        return cut.solid.min.x <= cut.texels.min.x && cut.solid.min.y <= cut.texels.min.y &&
+               cut.texels.max.x <= cut.solid.max.x && cut.texels.max.y <= cut.solid.max.y;
+    }
     /// Where its drawing's origin is in the coordinates of the drawing's file, which have y down.
     Vec2 DrawingOrigin() const { return cut.drawingOrigin; }
 

@@ -16,9 +16,8 @@ constexpr float SMALLEST_UNBLENDED_AREA = 512 * 512;
 /// Pixels. How far the rasteriser may move a corner as it rounds it to its grid, and more.
 constexpr float SNAP = 1.0f / 16;
 
-/// Texels that filtering may read past a sampled point, or past the texels of a quad, at full size; and past those of a
-/// quad when the half-size copy is read, which takes in texels twice as far but only once the quad is that small.
-constexpr float FULL_SIZE_REACH = 1, HALF_SIZE_REACH = 2;
+/// Texels that filtering may read past a sampled point at full size.
+constexpr float FULL_SIZE_REACH = 1;
 
 /// Texels to a pixel, along either edge, beyond which a quad may be sampled from the texture's half-size copy.
 constexpr float MOST_TEXELS_PER_PIXEL_AT_FULL_SIZE = 1.4f;
@@ -46,11 +45,6 @@ bool IsEmpty(const PixelBox& box) {
 
 Rect Grown(const Rect& rect, float by) {
     return {rect.min - by, rect.max + by};
-}
-
-bool Holds(const Rect& outer, const Rect& inner) {
-    return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && inner.max.x <= outer.max.x &&
-           inner.max.y <= outer.max.y;
 }
 
 /// Whether the corners are those of an upright rectangle with some area, going round it.
@@ -183,9 +177,7 @@ void Batcher::Add(const Quad& quad) {
 
     const float texelsPerPixel = TexelsPerPixel(quad, corners);
     const bool atFullSize = texelsPerPixel <= MOST_TEXELS_PER_PIXEL_AT_FULL_SIZE;
-    const float reach = atFullSize ? FULL_SIZE_REACH : HALF_SIZE_REACH;
-    const bool readsSolid = !quad.texture || Holds(quad.solid, Grown(Engine::BoundsOf(quad.texels), reach));
-    const bool opaque = color.a == 255 && readsSolid;
+    const bool opaque = color.a == 255 && (quad.opaque || !quad.texture);
     const bool blended = !opaque || footprint.Size().x * footprint.Size().y < SMALLEST_UNBLENDED_AREA;
     const Batch::State state{quad.texture, brush.fill, blended, brush.clip, sheet};
     Batch& batch = drawingShape ? ShapeFor(state) : BatchFor(state, footprint);

@@ -115,28 +115,51 @@ void MoveSide(std::span<Vertex> quad, int axis, float from, float to) {
     }
 }
 
-/// Drops a quad that a cover hides, and says whether it is gone; or cuts it back to where the cover leaves it showing,
-/// when that is a rectangle.
-bool Hide(std::span<Vertex> quad, const Rect& clip, const PixelBox& cover) {
-    std::array<Vec2, 4> corners;
-    std::ranges::transform(quad, corners.begin(), &Vertex::position);
-    const Rect bounds = Engine::BoundsOf(corners);
-    const PixelBox touched = Touched(Intersection(bounds, clip));
-    if (cover.Contains(touched)) return true;
-    // Cut back, it must show the same texels where it still shows.
-    const bool flat = glm::all(glm::lessThan(glm::abs(quad[2].uv - quad[1].uv - quad[3].uv + quad[0].uv), Vec2(1e-6f)));
-    if (!IsUpright(corners) || !flat) return false;
-    for (int axis = 0; axis < 2; ++axis) {
-        const int other = 1 - axis;
-        if (cover.min[other] > touched.min[other] || cover.max[other] < touched.max[other]) continue;
-        if (cover.min[axis] <= touched.min[axis] && cover.max[axis] > touched.min[axis]) {
-            MoveSide(quad, axis, bounds.min[axis], static_cast<float>(cover.max[axis]));
-        } else if (cover.max[axis] >= touched.max[axis] && cover.min[axis] < touched.max[axis]) {
-            MoveSide(quad, axis, bounds.max[axis], static_cast<float>(cover.min[axis]));
+/// A quad as covers are tried on it, back to front.
+class Covered {
+public:
+    Covered(std::span<Vertex> quad, const Rect& clip) : quad(quad), clip(clip) { Measure(); }
+
+    /// Whether the cover hides all of it; if it hides it along one side, the quad is cut back to what still shows.
+    bool HiddenBy(const PixelBox& cover) {
+        const bool overlaps = cover.min.x < touched.max.x && touched.min.x < cover.max.x &&
+                              cover.min.y < touched.max.y && touched.min.y < cover.max.y;
+        if (!overlaps) return false;
+        if (cover.Contains(touched)) return true;
+        // Cut back, it must show the same texels where it still shows.
+        const bool flat =
+            glm::all(glm::lessThan(glm::abs(quad[2].uv - quad[1].uv - quad[3].uv + quad[0].uv), Vec2(1e-6f)));
+        if (!upright || !flat) return false;
+        for (int axis = 0; axis < 2; ++axis) {
+            const int other = 1 - axis;
+            if (cover.min[other] > touched.min[other] || cover.max[other] < touched.max[other]) continue;
+            if (cover.min[axis] <= touched.min[axis]) {
+                MoveSide(quad, axis, bounds.min[axis], static_cast<float>(cover.max[axis]));
+            } else if (cover.max[axis] >= touched.max[axis]) {
+                MoveSide(quad, axis, bounds.max[axis], static_cast<float>(cover.min[axis]));
+            } else {
+                return false;
+            }
+            Measure();
+            return false;
         }
+        return false;
     }
-    return false;
-}
+
+private:
+    void Measure() {
+        std::array<Vec2, 4> corners;
+        std::ranges::transform(quad, corners.begin(), &Vertex::position);
+        bounds = Engine::BoundsOf(corners);
+        touched = Touched(Intersection(bounds, clip));
+        upright = IsUpright(corners);
+    }
+
+    std::span<Vertex> quad;
+    Rect clip, bounds;
+    PixelBox touched;
+    bool upright = false;
+};
 
 }  // namespace
 
@@ -204,7 +227,8 @@ void Batcher::DropHidden(std::span<const Cover> above) {
         std::size_t kept = 0;
         for (std::size_t index = 0; index < batch.places.size(); ++index) {
             const std::span quad = std::span(batch.vertices).subspan(index * 4, 4);
-            const auto hides = [&](const Cover& cover) { return Hide(quad, batch.state.clip.area, cover.pixels); };
+            Covered covered(quad, batch.state.clip.area);
+            const auto hides = [&](const Cover& cover) { return covered.HiddenBy(cover.pixels); };
             const std::size_t place = batch.places[index];
             const bool hidden =
                 std::ranges::any_of(covers, [&](const Cover& cover) { return cover.quad > place && hides(cover); }) ||

@@ -2,8 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <unordered_set>
+
 #include "engine/content/ContentFiles.h"
 #include "engine/core/Log.h"
+#include "engine/render/Graphic.h"
+#include "engine/render/frame/DrawList.h"
 
 namespace Engine {
 namespace {
@@ -52,6 +56,24 @@ const Sprite::Cut* Atlas::FindCut(std::string_view spriteName) {
         if (const auto found = atlas.cuts.find(spriteName); found != atlas.cuts.end()) return &found->second;
     }
     return nullptr;
+}
+
+void Atlas::ReleaseUnusedPages() {
+    std::unordered_set<const Texture*> shown;
+    const DrawList& list = DrawList::Current();
+    const auto keep = [&shown](const Graphic* graphic) {
+        if (graphic) std::ranges::copy(graphic->Pages(), std::inserter(shown, shown.end()));
+    };
+    for (const DrawList::Item& item : list.World()) keep(item.graphic);
+    for (const DrawList::Item& item : list.Overlay()) keep(item.graphic);
+    for (const DrawList::Revealer& revealer : list.Revealers()) keep(revealer.shape.graphic);
+    for (const MaskChain& mask : list.Masks()) keep(mask.shape);
+
+    for (const auto& [folder, atlas] : Service<LoadedAtlases>().byFolder) {
+        for (const Texture& page : atlas.pages) {
+            if (!shown.contains(&page)) page.ReleaseUnlessSentAhead();
+        }
+    }
 }
 
 void Atlas::ReleasePagesUndrawnFor(std::int64_t frames) {

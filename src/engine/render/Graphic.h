@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
@@ -10,6 +11,7 @@
 namespace Engine {
 
 class QuadSink;
+class Texture;
 
 enum class BlendMode { Normal, Additive };
 
@@ -48,8 +50,8 @@ public:
     /// The local rectangle that it covers: its transform's, unless a subclass knows better.
     virtual Rect LocalBounds();
     virtual bool HitTest(Vec2 localPoint) { return LocalBounds().Contains(localPoint); }
-    /// Sends the pictures that it may show to the graphics device, so that its first draw decodes nothing.
-    virtual void Prepare() const {}
+    /// The picture files that it may show, such as its sprite's page. `Renderer::Prepare` sends them ahead.
+    virtual std::vector<const Texture*> Pages() const { return {}; }
 
     /// What a layout should give it. Negative means no preference.
     virtual float PreferredWidth() { return -1; }

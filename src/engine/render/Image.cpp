@@ -31,24 +31,25 @@ void Image::Describe(Type<Image>& type) {
 void Image::SetSprite(const Ref<Sprite>& newSprite) {
     if (std::exchange(sprite, newSprite) == newSprite) return;
     PreferredSizeChanged();
-    if (IsActiveAndEnabled()) Prepare();
+    if (IsActiveAndEnabled()) Service<Renderer>().Prepare(*this);
 }
 
 void Image::SetOverrideSprite(const Ref<Sprite>& newSprite) {
     if (std::exchange(overrideSprite, newSprite) == newSprite) return;
     PreferredSizeChanged();
-    if (IsActiveAndEnabled()) Prepare();
+    if (IsActiveAndEnabled()) Service<Renderer>().Prepare(*this);
 }
 
 void Image::OnEnabled() {
     Graphic::OnEnabled();
-    Prepare();
+    // A sprite is mostly set, or its image shown, behind a fade: its page is decoded there rather than in the first
+    // frame that shows it.
+    Service<Renderer>().Prepare(*this);
 }
 
-// A sprite is mostly set, or its image shown, behind a fade: its page is decoded there rather than in the first frame
-// that shows it.
-void Image::Prepare() const {
-    if (const Sprite* shown = ShownSprite()) Service<Renderer>().Prepare(shown->GetTexture());
+std::vector<const Texture*> Image::Pages() const {
+    if (const Sprite* shown = ShownSprite()) return {&shown->GetTexture()};
+    return {};
 }
 
 void Image::SetTexture(std::shared_ptr<const Texture> newTexture) {

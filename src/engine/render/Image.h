@@ -44,7 +44,7 @@ public:
     bool HitTest(Vec2 localPoint) override;
     float PreferredWidth() override { return PreferredSize().x; }
     float PreferredHeight(float) override { return PreferredSize().y; }
-    void Prepare() const override;
+    std::vector<const Texture*> Pages() const override;
 
 protected:
     void OnEnabled() override;

@@ -46,10 +46,15 @@ void Renderer::Prepare(const Texture& texture) {
     if (device) device->Prepare(texture);
 }
 
+void Renderer::Prepare(const Graphic& graphic) {
+    if (!device) return;
+    for (const Texture* page : graphic.Pages()) device->Prepare(*page);
+}
+
 void Renderer::Prepare(const Object& tree) {
     if (!device) return;
     for (const Graphic* graphic : tree.GetComponentsInChildren<Graphic>(Search::ActiveOnly)) {
-        if (graphic->IsEnabled()) graphic->Prepare();
+        if (graphic->IsEnabled()) Prepare(*graphic);
     }
 }
 

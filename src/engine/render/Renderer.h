@@ -9,6 +9,7 @@
 namespace Engine {
 
 class Camera;
+class Graphic;
 class GraphicsDevice;
 class Object;
 class Texture;
@@ -31,6 +32,8 @@ public:
     /// Sends a picture file to the graphics device now, if a picture has been drawn, so that its first draw decodes
     /// nothing. What is shown behind a fade or a loading screen is then decoded there, in frames that nobody sees.
     void Prepare(const Texture& texture);
+    /// Prepares the pages of a graphic.
+    void Prepare(const Graphic& graphic);
     /// Prepares each graphic of a tree that would show with it, such as a template's, so that its copies decode
     /// nothing.
     void Prepare(const Object& tree);

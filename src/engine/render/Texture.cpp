@@ -43,9 +43,18 @@ void Texture::Update(Int2 topLeft, Int2 extent, std::span<const std::uint8_t> ro
 }
 
 void Texture::ReleaseIfUndrawnFor(std::int64_t frames) const {
-    if (file.empty() || Time::Frame() - lastDrawnFrame < frames) return;
+    if (Time::Frame() - lastDrawnFrame >= frames) Release();
+}
+
+void Texture::ReleaseUnlessSentAhead() const {
+    if (!sentAhead) Release();
+}
+
+void Texture::Release() const {
+    if (file.empty()) return;
     resident = nullptr;
     fileAlpha = std::vector<std::uint8_t>();
+    sentAhead = false;
 }
 
 float Texture::AlphaAt(Vec2 texel) const {

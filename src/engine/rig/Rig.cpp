@@ -6,7 +6,6 @@
 #include "engine/core/Time.h"
 #include "engine/reflect/Type.h"
 #include "engine/render/Bounds.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/rig/RigDefinition.h"
 #include "engine/scene/PhaseList.h"
@@ -133,9 +132,8 @@ bool Rig::HitTest(Vec2 localPoint) {
     });
 }
 
-void Rig::Prepare() const {
-    if (!definition) return;
-    for (const Texture* page : definition->Pages()) Service<Renderer>().Prepare(*page);
+std::vector<const Texture*> Rig::Pages() const {
+    return definition ? definition->Pages() : std::vector<const Texture*>();
 }
 
 void Rig::OnEnabled() {

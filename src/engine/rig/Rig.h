@@ -62,7 +62,7 @@ public:
     Rect LocalBounds() override;
     bool HitTest(Vec2 localPoint) override;
     /// The pages of every skin of its definition, as any of them may be put on.
-    void Prepare() const override;
+    std::vector<const Texture*> Pages() const override;
 
 protected:
     void OnEnabled() override;

@@ -228,8 +228,38 @@ TEST_F(RendererTest, APageReleasedUnseenIsReadAgainToDrawOrHitTest) {
         EXPECT_TRUE(disc.HitTest({19.5f, 0}));
         EXPECT_FALSE(disc.HitTest({18, 18}));
         RunFrames();
-        Atlas::ReleaseUnusedPages();
+        Atlas::ReleasePagesUndrawnFor(1);
     }
+}
+
+TEST_F(RendererTest, LeavingAScenePutsAsidePagesThatNothingShowsOrAwaits) {
+    Show(R"(
+- {name: Kept, size: [40, 40], Image: {sprite: swatch/shapes/disc}}
+- {name: Gone, position: [-40, 40], size: [10, 10], Image: {sprite: puppet/doll/body}}
+- {name: Later, position: [40, 40], size: [10, 10], Image: {sprite: film/cards/red}})");
+    Renderer& renderer = Service<Renderer>();
+    Image &gone = Find<Image>("Gone"), &later = Find<Image>("Later");
+    later.SetEnabled(false);
+    Expect({{0, 0, LIT}});
+    renderer.Prepare(later.GetSprite()->GetTexture());
+    gone.SetEnabled(false);
+    // Frames that draw nothing, as when one in many is drawn.
+    RunFrames();
+    Atlas::ReleaseUnusedPages();
+
+    const int decoded = renderer.DecodedPictures();
+    later.SetEnabled(true);
+    Expect({{0, 0, LIT}, {40, 40, RED}});
+    EXPECT_EQ(renderer.DecodedPictures(), decoded) << "the page shown and the page sent ahead stay";
+    gone.SetEnabled(true);
+    EXPECT_EQ(renderer.DecodedPictures(), decoded + 1) << "the page that nothing showed is read again";
+
+    // Once drawn, a page sent ahead stays only while something shows it.
+    later.SetEnabled(false);
+    RunFrames();
+    Atlas::ReleaseUnusedPages();
+    later.SetEnabled(true);
+    EXPECT_EQ(renderer.DecodedPictures(), decoded + 2);
 }
 
 TEST_F(RendererTest, AGridOfAlternatingTexturesTakesOneCallForEach) {

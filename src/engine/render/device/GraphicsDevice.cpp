@@ -93,6 +93,7 @@ int GraphicsDevice::TakeDrawCalls() {
 void GraphicsDevice::Prepare(const Texture& texture) {
     context->MakeCurrent();
     Resident(texture);
+    texture.sentAhead = true;
 }
 
 GpuTexture& GraphicsDevice::Resident(const Texture& texture) {
@@ -166,6 +167,7 @@ void GraphicsDevice::DrawBatch(const Batch& batch, bool cutOut) {
     if (state.texture) {
         const bool shrunk = batch.shrinks && !state.texture->file.empty();
         state.texture->drawnShrunk |= shrunk;
+        state.texture->sentAhead = false;
         Resident(*state.texture).BindAsSource(shrunk);
     }
     SetScissor(state.clip.area);

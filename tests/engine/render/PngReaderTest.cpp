@@ -76,7 +76,7 @@ TEST_P(PngReaderLayoutTest, ReadsBandsAsRgbaUpToTheLastRow) {
     for (int rows; (rows = reader.Read(band)) != 0;)
         picture.insert(picture.end(), band.begin(), band.begin() + rows * reader.RowBytes());
     ASSERT_EQ(picture.size(), reader.RowBytes() * SIZE.y);
-    const std::size_t at = (5 * SIZE.x + 2) * 4;
+    const std::size_t at = std::size_t{5 * SIZE.x + 2} * 4;
     EXPECT_EQ(std::vector(picture.begin() + at, picture.begin() + at + 4), GetParam().expected);
     EXPECT_THROW(reader.Read(std::span(band).first(5)), std::invalid_argument);
 }

@@ -12,7 +12,7 @@ namespace Engine {
 namespace {
 
 /// Of a band of rows on its way to the device.
-constexpr std::size_t BAND_BYTES = 256 * 1024;
+constexpr std::size_t BAND_BYTES = std::size_t{256} * 1024;
 
 void Premultiply(std::span<std::uint8_t> rgba) {
     for (std::uint8_t *texel = rgba.data(), *end = texel + rgba.size(); texel != end; texel += 4) {

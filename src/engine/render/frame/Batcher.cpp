@@ -66,7 +66,8 @@ float TexelsPerPixel(const Quad& quad, const std::array<Vec2, 4>& corners) {
 /// The part of an upright quad whose texels lie in `solid`, as shares of its edges from the first corner to the
 /// second and from the first to the fourth. Empty unless each axis of the texture follows one edge or neither.
 std::optional<Rect> SharesWithin(const std::array<Vec2, 4>& texels, const Rect& solid) {
-    const Vec2 origin = texels[0], along = texels[1] - texels[0], across = texels[3] - texels[0];
+    const Vec2& origin = texels[0];
+    const Vec2 along = texels[1] - texels[0], across = texels[3] - texels[0];
     if (glm::any(glm::greaterThan(glm::abs(texels[2] - (texels[1] + across)), Vec2(1e-3f)))) return std::nullopt;
     Rect shares{{0, 0}, {1, 1}};
     for (int axis = 0; axis < 2; ++axis) {

@@ -31,20 +31,20 @@ void Image::Describe(Type<Image>& type) {
 void Image::SetSprite(const Ref<Sprite>& newSprite) {
     if (std::exchange(sprite, newSprite) == newSprite) return;
     PreferredSizeChanged();
-    if (IsActiveAndEnabled()) Service<Renderer>().Prepare(*this);
+    if (IsActiveAndEnabled()) Service<Renderer>().PrepareShown(*this);
 }
 
 void Image::SetOverrideSprite(const Ref<Sprite>& newSprite) {
     if (std::exchange(overrideSprite, newSprite) == newSprite) return;
     PreferredSizeChanged();
-    if (IsActiveAndEnabled()) Service<Renderer>().Prepare(*this);
+    if (IsActiveAndEnabled()) Service<Renderer>().PrepareShown(*this);
 }
 
 void Image::OnEnabled() {
     Graphic::OnEnabled();
     // A sprite is mostly set, or its image shown, behind a fade: its page is decoded there rather than in the first
     // frame that shows it.
-    Service<Renderer>().Prepare(*this);
+    Service<Renderer>().PrepareShown(*this);
 }
 
 std::vector<const Texture*> Image::Pages() const {

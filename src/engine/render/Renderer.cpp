@@ -18,6 +18,8 @@ namespace {
 /// A minute at 60 frames a second: long enough that what comes and goes in one scene, such as a driver between two
 /// cars, stays.
 constexpr std::int64_t UNSEEN_PAGE_FRAMES = 3600;
+/// A second: a window's fade keeps the screen-sized texture that it is drawn into, and the desk between two does not.
+constexpr std::int64_t UNUSED_SCRATCH_FRAMES = 60;
 
 }  // namespace
 
@@ -43,12 +45,17 @@ Bitmap Renderer::Capture() {
 }
 
 void Renderer::Prepare(const Texture& texture) {
-    if (device) device->Prepare(texture);
+    if (device) device->Prepare(texture, /*isHeld=*/true);
 }
 
 void Renderer::Prepare(const Graphic& graphic) {
     if (!device) return;
-    for (const Texture* page : graphic.Pages()) device->Prepare(*page);
+    for (const Texture* page : graphic.Pages()) device->Prepare(*page, /*isHeld=*/true);
+}
+
+void Renderer::PrepareShown(const Graphic& graphic) {
+    if (!device) return;
+    for (const Texture* page : graphic.Pages()) device->Prepare(*page, /*isHeld=*/false);
 }
 
 void Renderer::Prepare(const Object& tree) {
@@ -82,6 +89,7 @@ void Renderer::DrawFrame(const Texture* screenTexture) {
     drawCalls = Device().TakeDrawCalls();
     // A page that has gone unseen for a while, as a day's title or its evening's pictures are, gives its memory back.
     Atlas::ReleasePagesUndrawnFor(UNSEEN_PAGE_FRAMES);
+    Device().ReleaseScratchUnusedFor(UNUSED_SCRATCH_FRAMES);
 }
 
 void Renderer::DrawTextureCameras() {

@@ -34,6 +34,9 @@ public:
     void Prepare(const Texture& texture);
     /// Prepares the pages of a graphic.
     void Prepare(const Graphic& graphic);
+    /// Sends the pages of a graphic that shows now, as one does when it is enabled or changes its sprite. Unlike a
+    /// page prepared ahead, which is kept until it is drawn, these are kept for as long as something shows them.
+    void PrepareShown(const Graphic& graphic);
     /// Prepares each graphic of a tree that would show with it, such as a template's, so that its copies decode
     /// nothing.
     void Prepare(const Object& tree);

@@ -260,6 +260,14 @@ TEST_F(RendererTest, LeavingAScenePutsAsidePagesThatNothingShowsOrAwaits) {
     Atlas::ReleaseUnusedPages();
     later.SetEnabled(true);
     EXPECT_EQ(renderer.DecodedPictures(), decoded + 2);
+
+    // Enabled and disabled again unseen, as a window may be, an image keeps its page no longer than if it had been
+    // drawn.
+    later.SetEnabled(false);
+    RunFrames();
+    Atlas::ReleaseUnusedPages();
+    later.SetEnabled(true);
+    EXPECT_EQ(renderer.DecodedPictures(), decoded + 3);
 }
 
 TEST_F(RendererTest, AGridOfAlternatingTexturesTakesOneCallForEach) {

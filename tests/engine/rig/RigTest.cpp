@@ -152,13 +152,20 @@ TEST_F(RigTest, BlinksThroughSkinsAndAnimationsButNotWhileFrozen) {
 
 TEST_F(RigTest, FadesAsOnePicture) {
     Service<Screen>().SetResolution({100, 100});
-    rig->SetAlpha(0.5f);
-    const Bitmap picture = Service<Renderer>().Capture();
-    const Pixel armOverBody = picture.At(62, 40), armAlone = picture.At(85, 40), body = picture.At(62, 60);
-    EXPECT_EQ(armOverBody, armAlone);
-    EXPECT_NEAR(armAlone.g, 128, 2);
-    EXPECT_NEAR(body.r, 128, 2);
-    EXPECT_EQ(picture.At(85, 60).g, 0);
+    // The second time, the texture that it is drawn into has been freed while nothing faded.
+    for (int time = 0; time < 2; ++time) {
+        rig->SetAlpha(0.5f);
+        const Bitmap picture = Service<Renderer>().Capture();
+        const Pixel armOverBody = picture.At(62, 40), armAlone = picture.At(85, 40), body = picture.At(62, 60);
+        EXPECT_EQ(armOverBody, armAlone);
+        EXPECT_NEAR(armAlone.g, 128, 2);
+        EXPECT_NEAR(body.r, 128, 2);
+        EXPECT_EQ(picture.At(85, 60).g, 0);
+
+        rig->SetAlpha(1);
+        RunFrames(60);
+        EXPECT_EQ(Service<Renderer>().Capture().At(62, 40), Service<Renderer>().Capture().At(85, 40));
+    }
 }
 
 using RigCheckTest = Testing::GameTest;

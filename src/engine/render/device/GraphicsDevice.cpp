@@ -76,6 +76,10 @@ void GraphicsDevice::Draw(const Batcher& batcher) {
     }
 }
 
+void GraphicsDevice::ReleaseScratchUnusedFor(std::int64_t frames) {
+    if (Time::Frame() - scratchUsedFrame >= frames) scratch.reset();
+}
+
 void GraphicsDevice::Finish() {
     glFinish();
 }
@@ -90,10 +94,10 @@ int GraphicsDevice::TakeDrawCalls() {
     return std::exchange(drawCalls, 0);
 }
 
-void GraphicsDevice::Prepare(const Texture& texture) {
+void GraphicsDevice::Prepare(const Texture& texture, bool isHeld) {
     context->MakeCurrent();
     Resident(texture);
-    texture.sentAhead = true;
+    texture.sentAhead = texture.sentAhead || isHeld;
 }
 
 GpuTexture& GraphicsDevice::Resident(const Texture& texture) {
@@ -198,6 +202,7 @@ const Batch& GraphicsDevice::DrawAside(std::span<const Batch> batches) {
     const Int2 outerSize = targetSize;
     const Int2 needed = scratch ? glm::max(scratch->Size(), outerSize) : outerSize;
     if (!scratch || scratch->Size() != needed) scratch.emplace(needed);
+    scratchUsedFrame = Time::Frame();
 
     TargetTexture(*scratch);
     glDisable(GL_STENCIL_TEST);

@@ -30,8 +30,11 @@ public:
 
     /// The number of draw calls since this was last asked.
     int TakeDrawCalls();
-    /// Makes a texture resident before it is drawn.
-    void Prepare(const Texture& texture);
+    /// Frees the texture that faded groups are drawn into, if the last `frames` frames have not needed one.
+    void ReleaseScratchUnusedFor(std::int64_t frames);
+    /// Makes a texture resident before it is drawn. One that `isHeld` is kept, even where nothing shows it when pages
+    /// are freed, until it has been drawn.
+    void Prepare(const Texture& texture, bool isHeld);
     /// The picture files decoded so far.
     int DecodedPictures() const { return decodedPictures; }
 
@@ -53,6 +56,7 @@ private:
     std::array<std::optional<Shader>, ShaderFeatures::COMBINATIONS> shaders;
     std::size_t indexedQuads = 0;
     std::optional<Texture> scratch;  // As large as any target that has needed it.
+    std::int64_t scratchUsedFrame = 0;
     Batch sheetBatch;
 
     const Texture* target = nullptr;  // None is the window.

@@ -5,6 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/reflect/Type.h"
+#include "engine/render/Atlas.h"
 #include "kelmor/boss_note/BossNoteRuleSO.h"
 #include "kelmor/boss_note/BossNoteSO.h"
 #include "kelmor/car/CarManager.h"
@@ -37,6 +38,7 @@
 #include "orvex/scene_management/channel/LoadingScreenEventChannelSO.h"
 #include "orvex/scene_management/channel/SceneDataEventChannelSO.h"
 #include "orvex/scene_management/channel/SceneLoadRequestEventChannelSO.h"
+#include "orvex/utility/Utils.h"
 #include "orvex/utility/reference/ComponentReferenceSO.h"
 #include "orvex/utility/variable/BoolVariableSO.h"
 
@@ -150,6 +152,10 @@ void GameManager::UpdateCurrentDay() {
     currentDay = &dayDatabaseSO->GetDaySetting(playerDataManager->Day());
 }
 
+void GameManager::ReleaseUnshownPages() {
+    StartRoutine(Orvex::Utils::WaitForEndOfFrameRoutine(&Engine::Atlas::ReleaseUnusedPages));
+}
+
 // The beginning of a game.
 
 void GameManager::Initialize() {
@@ -224,8 +230,7 @@ void GameManager::PrepareStartDay() {
     currentDay->onDayStart.Invoke();
     if (currentDay->triggerObjective) triggerObjectiveChannel->RaiseEvent(*currentDay->triggerObjective);
 
-    // The morning is still behind its fade, and pages that nothing drew may have been freed since yesterday.
-    carManager->PrepareCarLooks();
+    StartRoutine(Orvex::Utils::WaitForEndOfFrameRoutine({this, &GameManager::SendCarsAhead}));
     paymentRecords.clear();
     catMoney = 0;
     cashierWindow->ClearPamphletOnChangeCashPanel();
@@ -234,6 +239,13 @@ void GameManager::PrepareStartDay() {
 
     onDayPrepareChannel->RaiseEvent(currentDay.Get());
     startDayWindow->OpenWindow(*currentDay, {this, &GameManager::OpenNewGuide});
+}
+
+void GameManager::SendCarsAhead() {
+    // The morning is still behind its fade, and pages that nothing drew may have been freed since yesterday. What the
+    // news showed goes first, so that it and the cars are not held at once.
+    Engine::Atlas::ReleaseUnusedPages();
+    carManager->PrepareCarLooks();
 }
 
 void GameManager::OpenNewGuide() {
@@ -252,6 +264,7 @@ void GameManager::PlayStartDayMonologue() {
 }
 
 void GameManager::StartDay() {
+    ReleaseUnshownPages();
     onDayStartChannel->RaiseEvent(currentDay.Get());
     schedule = ActivitySchedule(*currentDay);
     ServeNextCar();
@@ -373,6 +386,7 @@ void GameManager::PlayEndDayDialog() {
 }
 
 void GameManager::PlayEndDayCutscene() {
+    ReleaseUnshownPages();
     fadeChannel->FadeOut(0);
     loadCutsceneChannel->RaiseAutoResolveEvent(
         {.scene = currentDay->endDayCutscene, .callback = {this, &GameManager::PlayDiaryScene}});

@@ -90,6 +90,9 @@ private:
     bool IsHeldByEnding() const { return isGameOver || isGameStatePaused; }
     PlayerData& Record() const;
     void UpdateCurrentDay();
+    /// Frees the pages that nothing shows any more, at the end of this frame, once a morning or an evening is over:
+    /// what only it showed would otherwise stay for a minute into what comes next.
+    void ReleaseUnshownPages();
 
     // The beginning of a game.
     void Initialize();
@@ -101,6 +104,7 @@ private:
     void PlayStartDayAnimation();
     void PlayTVCutscene();
     void PrepareStartDay();
+    void SendCarsAhead();
     void OpenNewGuide();
     void PlayStartDayMonologue();
     void StartDay();

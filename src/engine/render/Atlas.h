@@ -17,8 +17,8 @@ class Atlas {
 public:
     /// Looks in the atlas of the sprite's folder, which is read on first use and kept for the run.
     static const Sprite::Cut* FindCut(std::string_view spriteName);
-    /// Frees the pages that no enabled graphic may show, other than those sent to the graphics device ahead of a draw
-    /// that has yet to come, as when a scene has been left. Their sprites stay valid.
+    /// Frees the pages that no enabled graphic may show, other than those prepared ahead of a draw that has yet to come
+    /// (`Renderer::Prepare`), as when a scene has been left. Their sprites stay valid.
     static void ReleaseUnusedPages();
     /// Frees the pages that the last `frames` frames have not drawn.
     static void ReleasePagesUndrawnFor(std::int64_t frames);

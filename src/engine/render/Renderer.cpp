@@ -18,8 +18,9 @@ namespace {
 /// A minute at 60 frames a second: long enough that what comes and goes in one scene, such as a driver between two
 /// cars, stays.
 constexpr std::int64_t UNSEEN_PAGE_FRAMES = 3600;
-/// A second: a window's fade keeps the screen-sized texture that it is drawn into, and the desk between two does not.
-constexpr std::int64_t UNUSED_SCRATCH_FRAMES = 60;
+/// A second of drawn frames: a window's fade keeps the screen-sized texture that it is drawn into, and the desk
+/// between two does not.
+constexpr int UNUSED_SCRATCH_FRAMES = 60;
 
 }  // namespace
 

@@ -43,8 +43,7 @@ public:
     /// Frees the memory of a picture file that the last `frames` frames, this one included, have not drawn. It is
     /// decoded again when it is next needed.
     void ReleaseIfUndrawnFor(std::int64_t frames) const;
-    /// Frees the memory of a picture file, unless it was sent to the graphics device ahead of a draw that has yet to
-    /// come.
+    /// Frees the memory of a picture file, unless it was prepared ahead of a draw that has yet to come.
     void ReleaseUnlessSentAhead() const;
 
 private:
@@ -65,7 +64,7 @@ private:
     mutable std::unique_ptr<GpuTexture> resident;
     mutable std::int64_t lastDrawnFrame = 0;
     mutable bool drawnShrunk = false;
-    mutable bool sentAhead = false;             // Prepared and not drawn since.
+    mutable bool sentAhead = false;             // Prepared ahead, to be held, and not drawn since.
     mutable int staleTop = 0, staleBottom = 0;  // The rows that the device has yet to be sent.
 };
 

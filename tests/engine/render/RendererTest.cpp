@@ -268,6 +268,17 @@ TEST_F(RendererTest, LeavingAScenePutsAsidePagesThatNothingShowsOrAwaits) {
     Atlas::ReleaseUnusedPages();
     later.SetEnabled(true);
     EXPECT_EQ(renderer.DecodedPictures(), decoded + 3);
+
+    // A page sent ahead stays held through an image that shows it and goes again unseen.
+    later.SetEnabled(false);
+    RunFrames();
+    Atlas::ReleaseUnusedPages();
+    renderer.Prepare(later.GetSprite()->GetTexture());
+    later.SetEnabled(true);
+    later.SetEnabled(false);
+    Atlas::ReleaseUnusedPages();
+    later.SetEnabled(true);
+    EXPECT_EQ(renderer.DecodedPictures(), decoded + 4);
 }
 
 TEST_F(RendererTest, AGridOfAlternatingTexturesTakesOneCallForEach) {

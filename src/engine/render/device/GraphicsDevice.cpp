@@ -76,8 +76,8 @@ void GraphicsDevice::Draw(const Batcher& batcher) {
     }
 }
 
-void GraphicsDevice::ReleaseScratchUnusedFor(std::int64_t frames) {
-    if (Time::Frame() - scratchUsedFrame >= frames) scratch.reset();
+void GraphicsDevice::ReleaseScratchUnusedFor(int frames) {
+    if (++framesWithoutScratch >= frames) scratch.reset();
 }
 
 void GraphicsDevice::Finish() {
@@ -202,7 +202,7 @@ const Batch& GraphicsDevice::DrawAside(std::span<const Batch> batches) {
     const Int2 outerSize = targetSize;
     const Int2 needed = scratch ? glm::max(scratch->Size(), outerSize) : outerSize;
     if (!scratch || scratch->Size() != needed) scratch.emplace(needed);
-    scratchUsedFrame = Time::Frame();
+    framesWithoutScratch = 0;
 
     TargetTexture(*scratch);
     glDisable(GL_STENCIL_TEST);

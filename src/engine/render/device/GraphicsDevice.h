@@ -30,8 +30,9 @@ public:
 
     /// The number of draw calls since this was last asked.
     int TakeDrawCalls();
-    /// Frees the texture that faded groups are drawn into, if the last `frames` frames have not needed one.
-    void ReleaseScratchUnusedFor(std::int64_t frames);
+    /// Called once a drawn frame: frees the texture that faded groups are drawn into, if the last `frames` drawn frames
+    /// have not needed it.
+    void ReleaseScratchUnusedFor(int frames);
     /// Makes a texture resident before it is drawn. One that `isHeld` is kept, even where nothing shows it when pages
     /// are freed, until it has been drawn.
     void Prepare(const Texture& texture, bool isHeld);
@@ -55,8 +56,8 @@ private:
     std::shared_ptr<Window> context;
     std::array<std::optional<Shader>, ShaderFeatures::COMBINATIONS> shaders;
     std::size_t indexedQuads = 0;
-    std::optional<Texture> scratch;  // As large as any target that has needed it.
-    std::int64_t scratchUsedFrame = 0;
+    std::optional<Texture> scratch;  // As large as any target that has needed it since it was last freed.
+    int framesWithoutScratch = 0;
     Batch sheetBatch;
 
     const Texture* target = nullptr;  // None is the window.

@@ -108,7 +108,9 @@ bool Clerk::WorkBooth() {
 
     if (!controls.IsUnlocked("TillKey")) return false;
     if (!Desk().IsOpened()) return controls.Press("TillKey");
-    if (!controls.CanPress("DenyKey") && controls.Press("PeekKey")) return true;
+    // Only a lowered desk comes back with a peek. Keys that a window covers stay covered by it, and a peek would
+    // only lower the desk and raise it again, for ever.
+    if (!controls.Shows("DenyKey") && controls.Press("PeekKey")) return true;
     return Visit().hasFinishDialog && Desk().IsAtRest() && ServeCar();
 }
 

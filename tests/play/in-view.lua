@@ -2,7 +2,8 @@
 -- playtest: --config cheat --size 1024x768
 -- playtest: --config cheat --touch --size 2400x1080
 -- What the player has to read stays in view: the morning's notices keep off the paper, the handset off the rules in
--- force, and the drivers' balloons off the papers, on the day that brings a permit to compare with the identity card.
+-- force, and the drivers' balloons and the papers off each other, on the day that brings a permit to compare with the
+-- identity card.
 require "support"
 require "shift"
 
@@ -72,7 +73,7 @@ end
 click("CloseMemo")
 wait(0.5)
 
--- The first driver talks while his papers lie open: the card and the permit are in front of his balloon.
+-- The first driver talks while his papers lie open: his words, the card and the permit are all in view.
 click_when_ready("TillKey", 60)
 await_ready("IdentityCard")
 await_ready("PrivatePermit")
@@ -82,6 +83,7 @@ for _, balloon in ipairs {"LowDriverBalloon", "MediumDriverBalloon", "HighDriver
   if visible(balloon) then
     spoke = true
     assert(not overlaps(box(balloon), box("IdentityCard")), balloon .. " lies over the identity card")
+    assert(not overlaps(box(balloon .. "/Line"), box("PrivatePermit/Watermark")), "the permit hides what is said in " .. balloon)
   end
 end
 assert(spoke, "the driver says nothing while the papers are out")

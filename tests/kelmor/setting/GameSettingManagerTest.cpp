@@ -20,7 +20,9 @@ protected:
 };
 
 TEST_F(GameSettingManagerTest, EveryChoiceIsThereAfterARestartZeroesIncluded) {
-    Settings& first = Start();
+    // The shipped settings give lines longer to be read; the scale is the one that the manager is built with.
+    const std::string builtWaits = "{dialogAutoContinueTime: 2.5}";
+    Settings& first = Start(builtWaits);
     EXPECT_EQ(first.mixer->GetParameter(Settings::MIXER_MUSIC_VOLUME), 1);
     EXPECT_EQ(first.DialogTypingValue(), 50);
     EXPECT_EQ(first.DialogAutoContinueValue(), 3.4375f);
@@ -39,7 +41,7 @@ TEST_F(GameSettingManagerTest, EveryChoiceIsThereAfterARestartZeroesIncluded) {
     first.SaveGeneralSettings();
 
     Restart();
-    const Settings& second = Start();
+    const Settings& second = Start(builtWaits);
     EXPECT_EQ(second.mixer->GetParameter(Settings::MIXER_MUSIC_VOLUME), 0);
     EXPECT_EQ(Settings::CurrentLanguage(), "Spanish");
     EXPECT_EQ(second.DialogTypingValue(), 75);
@@ -61,10 +63,13 @@ TEST_F(GameSettingManagerTest, DamagedValuesLeaveTheGamePlayable) {
     stored.SetInt("height", 720);
     stored.SetText("DateFormat", "yyyy/MM/dd");
     stored.SetText("language", "Eel");
+    stored.SetInt("DialogAutoNextRangeValue", 1000);
 
     const Settings& settings = Start();
     EXPECT_EQ(settings.mixer->GetParameter(Settings::MIXER_MASTER_VOLUME), 1);
     EXPECT_GT(settings.DialogTypingValue(), 0);
+    EXPECT_EQ(settings.DialogRangeValue(), 1) << "the slowest typing that the slider offers";
+    EXPECT_EQ(settings.DialogAutoContinueRangeValue(), 5) << "the longest wait that the slider offers";
     EXPECT_EQ(Settings::FpsLimit(), -1);
     EXPECT_EQ(Service<Screen>().Size(), DESIGN_SIZE);
     EXPECT_EQ(Settings::CurrentDateFormat(), "dd-MM-yyyy");

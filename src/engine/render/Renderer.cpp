@@ -9,6 +9,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 #include "engine/render/device/GraphicsDevice.h"
+#include "engine/render/frame/DrawList.h"
 #include "engine/render/frame/ViewPainter.h"
 #include "engine/scene/Object.h"
 
@@ -22,10 +23,16 @@ constexpr std::int64_t UNSEEN_PAGE_FRAMES = 3600;
 /// between two does not.
 constexpr int UNUSED_SCRATCH_FRAMES = 60;
 
+bool Shows(const DrawList& list, const DrawList::Item& item) {
+    return item.drawn && item.graphic->Alpha() > 0 && list.GroupAlpha(item) > 0;
+}
+
 }  // namespace
 
 Renderer::Renderer() : painter(std::make_unique<ViewPainter>()), overlayPainter(std::make_unique<ViewPainter>()) {
-    App().During(FramePhase::Draw).Add({this, &Renderer::DrawIfWatched});
+    App().During(FramePhase::Draw).Add({this, &Renderer::OnFrame});
+    // With a window there is a picture to come, and the first scene's pages can be on their way before it.
+    if (Service<Screen>().GetWindow()) Device();
 }
 
 Renderer::~Renderer() = default;
@@ -43,6 +50,27 @@ void Renderer::Draw() {
 Bitmap Renderer::Capture() {
     DrawFrame(&OffscreenTexture());
     return Device().ReadBack();
+}
+
+bool Renderer::IsBlackBelow(const Graphic& graphic) {
+    const DrawList& list = DrawList::Current();
+    const auto isClearToBlack = [](const Camera* camera) {
+        const std::optional<Color>& background = camera->Background();
+        return camera->TargetTexture() || !background || background->WithAlpha(1) == BLACK || background->a == 0;
+    };
+    if (!std::ranges::all_of(list.Cameras(), isClearToBlack)) return false;
+
+    const auto showsBefore = [&](const std::vector<DrawList::Item>& items) -> std::optional<bool> {
+        for (const DrawList::Item& item : items) {
+            if (item.graphic == &graphic) return false;
+            if (Shows(list, item)) return true;
+        }
+        return std::nullopt;
+    };
+    if (const auto inWorld = showsBefore(list.World())) return !*inWorld;
+    const bool isWorldShown = std::ranges::any_of(list.World(), [&](const auto& item) { return Shows(list, item); });
+    const auto inOverlay = showsBefore(list.Overlay());
+    return !isWorldShown && inOverlay.has_value() && !*inOverlay;
 }
 
 void Renderer::Prepare(const Texture& texture) {
@@ -66,11 +94,20 @@ void Renderer::Prepare(const Object& tree) {
     }
 }
 
+void Renderer::AwaitPictures() {
+    if (device) device->AwaitPictures();
+}
+
 int Renderer::DecodedPictures() const {
     return device ? device->DecodedPictures() : 0;
 }
 
-void Renderer::DrawIfWatched() {
+int Renderer::AwaitedPictures() const {
+    return device ? device->AwaitedPictures() : 0;
+}
+
+void Renderer::OnFrame() {
+    if (device) device->TakeReadPictures();
     if (Service<Screen>().GetWindow()) Draw();
 }
 

@@ -152,8 +152,9 @@ void GameManager::UpdateCurrentDay() {
     currentDay = &dayDatabaseSO->GetDaySetting(playerDataManager->Day());
 }
 
-void GameManager::ReleaseUnshownPages() {
-    StartRoutine(Orvex::Utils::WaitForEndOfFrameRoutine(&Engine::Atlas::ReleaseUnusedPages));
+void GameManager::ReleaseUnshownPages(bool evenSentAhead) {
+    StartRoutine(Orvex::Utils::WaitForEndOfFrameRoutine(evenSentAhead ? &Engine::Atlas::ReleaseUnusedPagesEvenSentAhead
+                                                                      : &Engine::Atlas::ReleaseUnusedPages));
 }
 
 // The beginning of a game.
@@ -327,6 +328,8 @@ void GameManager::ConfiscateCurrentPaymentDataTrunkItem() {
 // The evening.
 
 void GameManager::StartEndDayMonologue() {
+    // The summary opens in sight, after the monologue and the pose.
+    summaryWindow->SendPagesAhead();
     triggerMonologueChannel->RaiseEventAutoResolve(currentDay->endDayMonologue.Get(),
                                                    {this, &GameManager::FinishEndDayMonologue});
 }
@@ -386,7 +389,8 @@ void GameManager::PlayEndDayDialog() {
 }
 
 void GameManager::PlayEndDayCutscene() {
-    ReleaseUnshownPages();
+    // What was sent ahead for the shift, such as the books, had its day.
+    ReleaseUnshownPages(/*evenSentAhead=*/true);
     fadeChannel->FadeOut(0);
     loadCutsceneChannel->RaiseAutoResolveEvent(
         {.scene = currentDay->endDayCutscene, .callback = {this, &GameManager::PlayDiaryScene}});

@@ -9,7 +9,6 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 #include "engine/render/device/GraphicsDevice.h"
-#include "engine/render/frame/DrawList.h"
 #include "engine/render/frame/ViewPainter.h"
 #include "engine/scene/Object.h"
 
@@ -22,10 +21,6 @@ constexpr std::int64_t UNSEEN_PAGE_FRAMES = 3600;
 /// A second of drawn frames: a window's fade keeps the screen-sized texture that it is drawn into, and the desk
 /// between two does not.
 constexpr int UNUSED_SCRATCH_FRAMES = 60;
-
-bool Shows(const DrawList& list, const DrawList::Item& item) {
-    return item.drawn && item.graphic->Alpha() > 0 && list.GroupAlpha(item) > 0;
-}
 
 }  // namespace
 
@@ -50,27 +45,6 @@ void Renderer::Draw() {
 Bitmap Renderer::Capture() {
     DrawFrame(&OffscreenTexture());
     return Device().ReadBack();
-}
-
-bool Renderer::IsBlackBelow(const Graphic& graphic) {
-    const DrawList& list = DrawList::Current();
-    const auto isClearToBlack = [](const Camera* camera) {
-        const std::optional<Color>& background = camera->Background();
-        return camera->TargetTexture() || !background || background->WithAlpha(1) == BLACK || background->a == 0;
-    };
-    if (!std::ranges::all_of(list.Cameras(), isClearToBlack)) return false;
-
-    const auto showsBefore = [&](const std::vector<DrawList::Item>& items) -> std::optional<bool> {
-        for (const DrawList::Item& item : items) {
-            if (item.graphic == &graphic) return false;
-            if (Shows(list, item)) return true;
-        }
-        return std::nullopt;
-    };
-    if (const auto inWorld = showsBefore(list.World())) return !*inWorld;
-    const bool isWorldShown = std::ranges::any_of(list.World(), [&](const auto& item) { return Shows(list, item); });
-    const auto inOverlay = showsBefore(list.Overlay());
-    return !isWorldShown && inOverlay.has_value() && !*inOverlay;
 }
 
 void Renderer::Prepare(const Texture& texture) {

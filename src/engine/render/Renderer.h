@@ -29,9 +29,6 @@ public:
     Bitmap Capture();
     /// Of the last picture drawn.
     int DrawCalls() const { return drawCalls; }
-    /// Whether the screen is black under a graphic as things stand: every camera clears to black, and nothing before
-    /// it in drawing order would show. Such a screen cannot be made any darker.
-    static bool IsBlackBelow(const Graphic& graphic);
     /// Starts a picture file on its way to the graphics device, if there is one, so that its first draw decodes
     /// nothing. It is read on other threads and sent over the frames that follow; what is shown behind a fade or a
     /// loading screen is then decoded there, in frames that nobody sees.

@@ -6,7 +6,6 @@
 #include "orvex/channel/BoolEventChannelSO.h"
 #include "orvex/channel/FadeEventChannelSO.h"
 #include "orvex/ui/cursor/CursorController.h"
-#include "orvex/ui/fade/UIFadeController.h"
 #include "support/GameTest.h"
 #include "support/Player.h"
 
@@ -58,34 +57,6 @@ TEST_F(OverlayTest, ANewFadeCompletesTheOldOneAndWhatThatBegins) {
     RunSeconds(0.6f);
     EXPECT_EQ(order, "red black");
     EXPECT_EQ(Find<Engine::Image>("Fader").GetColor(), Engine::BLACK);
-}
-
-TEST_F(OverlayTest, AScreenThatIsBlackAlreadyIsHeldSoAtOnceAndShowsTheLoadingScreen) {
-    Find("Screen").SetActive(false);
-    bool isDark = false;
-    Fades().FadeOut(0.5f, [&] { isDark = true; });
-    EXPECT_TRUE(isDark);
-    EXPECT_EQ(Darkness(), 0);
-    EXPECT_TRUE(Find<UIFadeController>("Fader").DarkensScreen()) << "it holds the screen all the same";
-    Raise("LoadingScreen", true);
-    RunFrames();
-    EXPECT_EQ(Darkness(), 0);
-
-    // The fade back that matches it is seen, from black to what has loaded meanwhile.
-    Find("Screen").SetActive(true);
-    Raise("LoadingScreen", false);
-    Fades().FadeIn(0.5f);
-    EXPECT_EQ(Darkness(), 1);
-    RunSeconds(0.6f);
-    EXPECT_EQ(Darkness(), 0);
-    EXPECT_FALSE(Find<UIFadeController>("Fader").DarkensScreen());
-
-    // Over a screen that shows something, a fade to black is one.
-    Fades().FadeOut(0.5f, [&] { isDark = false; });
-    EXPECT_TRUE(isDark);
-    RunSeconds(0.6f);
-    EXPECT_FALSE(isDark);
-    EXPECT_EQ(Darkness(), 1);
 }
 
 TEST_F(OverlayTest, LeavingWaitsForEveryQueuedFade) {

@@ -33,10 +33,6 @@ void UIFadeController::InitiateFade(float duration, Engine::Color desiredColor, 
     if (!CheckFadeQueue(desiredColor)) return callback();
     // A loop, because the callback of one fade may begin another.
     while (activeTween.IsActive()) std::exchange(activeTween, {}).Complete();
-    // Darkening a black screen would only be waited for: it is held black as it is, and what is shown under the
-    // image from now on, such as a loading screen, shows at once.
-    const bool isFadeOut = IsSameColor(desiredColor, FADE_OUT_COLOR);
-    if (isFadeOut && imageComponent->Alpha() == 0 && Engine::Renderer::IsBlackBelow(*imageComponent)) return callback();
     // What was sent to the device while the screen was dark arrives before it lightens, not in a frame that is seen.
     if (IsSameColor(desiredColor, FADE_IN_COLOR)) Engine::Service<Engine::Renderer>().AwaitPictures();
     imageComponent->SetColor(desiredColor.WithAlpha(1 - desiredColor.a));
@@ -44,7 +40,7 @@ void UIFadeController::InitiateFade(float duration, Engine::Color desiredColor, 
 }
 
 bool UIFadeController::DarkensScreen() const {
-    return fadeOutCount > 0 || (imageComponent && imageComponent->GetColor().a > 0);
+    return imageComponent && imageComponent->GetColor().a > 0;
 }
 
 void UIFadeController::OnEnabled() {

@@ -25,7 +25,7 @@ public:
     void InitiateFade(float duration, Engine::Color desiredColor, Engine::Callback<> callback);
     void FadeIn(float duration) { InitiateFade(duration, FADE_IN_COLOR, nullptr); }
     void FadeOut(float duration) { InitiateFade(duration, FADE_OUT_COLOR, nullptr); }
-    /// Whether it darkens the screen at all, or holds it dark: a fade is under way or done.
+    /// Whether its image darkens the screen at all: a fade is under way or done.
     bool DarkensScreen() const;
 
 protected:

@@ -57,6 +57,7 @@ void Texture::ReleaseUnlessSentAhead() const {
 void Texture::Release() const {
     if (file.empty()) return;
     if (reading) std::exchange(reading, nullptr)->Cancel();
+    arriving = nullptr;
     resident = nullptr;
     fileAlpha = std::vector<std::uint8_t>();
     sentAhead = false;

@@ -63,7 +63,8 @@ private:
 
     mutable std::vector<std::uint8_t> fileAlpha;
     mutable std::unique_ptr<GpuTexture> resident;
-    mutable std::shared_ptr<PictureReading> reading;  // While its file is on its way to the device.
+    mutable std::shared_ptr<PictureReading> reading;  // While its file is on its way to the device,
+    mutable std::unique_ptr<GpuTexture> arriving;     // into this.
     mutable std::int64_t lastDrawnFrame = 0;
     mutable bool drawnShrunk = false;
     mutable bool sentAhead = false;             // Prepared ahead, to be held, and not drawn since.

@@ -49,8 +49,7 @@ GraphicsDevice::GraphicsDevice(std::shared_ptr<Window> context)
 
 GraphicsDevice::~GraphicsDevice() {
     for (const Arrival& arrival : arrivals) {
-        if (!arrival.reading->IsCancelled()) arrival.texture->reading = nullptr;
-        arrival.reading->Cancel();
+        if (!arrival.reading->IsCancelled()) arrival.texture->Release();
     }
 }
 
@@ -139,15 +138,16 @@ void GraphicsDevice::AwaitPictures() {
     }
 }
 
-PictureDecoder::Receive GraphicsDevice::Arrival::Receiver() {
-    return [this](int top, std::span<const std::uint8_t> rows) { copy->Receive(top, rows); };
+PictureDecoder::Receive GraphicsDevice::Arrival::Receiver() const {
+    return [copy = texture->arriving.get()](int top, std::span<const std::uint8_t> rows) { copy->Receive(top, rows); };
 }
 
 void GraphicsDevice::StartReading(const Texture& texture) {
     ++decodedPictures;
+    if (std::getenv("ES_TRACE"))
     texture.reading = decoder->Start(texture.file, texture.size);
-    arrivals.push_back(
-        {&texture, texture.reading, std::make_unique<GpuTexture>(context, texture.size, texture.drawnShrunk)});
+    texture.arriving = std::make_unique<GpuTexture>(context, texture.size, texture.drawnShrunk);
+    arrivals.push_back({&texture, texture.reading});
 }
 
 void GraphicsDevice::Arrive(Arrival& arrival) {
@@ -156,9 +156,10 @@ void GraphicsDevice::Arrive(Arrival& arrival) {
     const std::string& error = arrival.reading->Error();
     // A damaged file is reported once and then drawn as nothing.
     if (error.empty()) {
-        texture.resident = std::move(arrival.copy);
+        texture.resident = std::move(texture.arriving);
     } else {
         Log::Guard(nullptr, [&error] { throw std::runtime_error(error); });
+        texture.arriving = nullptr;
         texture.resident = std::make_unique<GpuTexture>(context, texture.size, texture.format);
     }
 }

@@ -368,6 +368,8 @@ void GameManager::ShowSummary(const std::shared_ptr<SummaryData>& summary) {
 }
 
 void GameManager::PrepareFinishDay(const SummaryData& summary) {
+    // The summary is the shift's last sight: what it showed, and what was sent ahead for the shift, goes.
+    ReleaseUnshownPages(/*evenSentAhead=*/true);
     accounting.ApplySummaryResult(summary, *playerDataManager);
     playerDataManager->SetDay(playerDataManager->Day() + 1);
 

@@ -30,9 +30,6 @@ protected:
     void OnInitialize() override;
     void OnDeInitialize() override;
     void OnOpenWindow() override { ChangePage(currentGuideIndex); }
-    /// A book may be opened again at any moment of the shift: its pages stay ready until the evening lets go of what
-    /// was sent ahead.
-    void OnCloseWindow() override { SendPagesAhead(); }
 
     virtual bool ShouldSkipGuide(const GuideSO& guide) const { return guide.isOffenseRelated; }
     virtual void CreateGuideContent(GuideSO& guide);

@@ -144,7 +144,6 @@ PictureDecoder::Receive GraphicsDevice::Arrival::Receiver() const {
 
 void GraphicsDevice::StartReading(const Texture& texture) {
     ++decodedPictures;
-    if (std::getenv("ES_TRACE"))
     texture.reading = decoder->Start(texture.file, texture.size);
     texture.arriving = std::make_unique<GpuTexture>(context, texture.size, texture.drawnShrunk);
     arrivals.push_back({&texture, texture.reading});

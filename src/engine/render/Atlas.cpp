@@ -58,7 +58,7 @@ const Sprite::Cut* Atlas::FindCut(std::string_view spriteName) {
     return nullptr;
 }
 
-void Atlas::ReleaseUnusedPages() {
+void Atlas::ReleasePagesNotShown(bool evenSentAhead) {
     std::unordered_set<const Texture*> shown;
     const DrawList& list = DrawList::Current();
     const auto keep = [&shown](const Graphic* graphic) {
@@ -71,7 +71,7 @@ void Atlas::ReleaseUnusedPages() {
 
     for (const auto& [folder, atlas] : Service<LoadedAtlases>().byFolder) {
         for (const Texture& page : atlas.pages) {
-            if (!shown.contains(&page)) page.ReleaseUnlessSentAhead();
+            if (!shown.contains(&page)) evenSentAhead ? page.Release() : page.ReleaseUnlessSentAhead();
         }
     }
 }

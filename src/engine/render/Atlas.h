@@ -19,7 +19,9 @@ public:
     static const Sprite::Cut* FindCut(std::string_view spriteName);
     /// Frees the pages that no enabled graphic may show, other than those prepared ahead of a draw that has yet to come
     /// (`Renderer::Prepare`), as when a scene has been left. Their sprites stay valid.
-    static void ReleaseUnusedPages();
+    static void ReleaseUnusedPages() { ReleasePagesNotShown(false); }
+    /// The same, with the pages prepared ahead: what they were sent for has passed.
+    static void ReleaseUnusedPagesEvenSentAhead() { ReleasePagesNotShown(true); }
     /// Frees the pages that the last `frames` frames have not drawn.
     static void ReleasePagesUndrawnFor(std::int64_t frames);
 
@@ -27,6 +29,7 @@ public:
     explicit Atlas(std::string_view folder);
 
 private:
+    static void ReleasePagesNotShown(bool evenSentAhead);
     Sprite::Cut ReadCut(const Node& sprite, const Node& origins) const;
 
     std::deque<Texture> pages;

@@ -25,7 +25,9 @@ constexpr int UNUSED_SCRATCH_FRAMES = 60;
 }  // namespace
 
 Renderer::Renderer() : painter(std::make_unique<ViewPainter>()), overlayPainter(std::make_unique<ViewPainter>()) {
-    App().During(FramePhase::Draw).Add({this, &Renderer::DrawIfWatched});
+    App().During(FramePhase::Draw).Add({this, &Renderer::OnFrame});
+    // With a window there is a picture to come, and the first scene's pages can be on their way before it.
+    if (Service<Screen>().GetWindow()) Device();
 }
 
 Renderer::~Renderer() = default;
@@ -66,11 +68,20 @@ void Renderer::Prepare(const Object& tree) {
     }
 }
 
+void Renderer::AwaitPictures() {
+    if (device) device->AwaitPictures();
+}
+
 int Renderer::DecodedPictures() const {
     return device ? device->DecodedPictures() : 0;
 }
 
-void Renderer::DrawIfWatched() {
+int Renderer::AwaitedPictures() const {
+    return device ? device->AwaitedPictures() : 0;
+}
+
+void Renderer::OnFrame() {
+    if (device) device->TakeReadPictures();
     if (Service<Screen>().GetWindow()) Draw();
 }
 

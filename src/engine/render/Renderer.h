@@ -29,8 +29,9 @@ public:
     Bitmap Capture();
     /// Of the last picture drawn.
     int DrawCalls() const { return drawCalls; }
-    /// Sends a picture file to the graphics device now, if a picture has been drawn, so that its first draw decodes
-    /// nothing. What is shown behind a fade or a loading screen is then decoded there, in frames that nobody sees.
+    /// Starts a picture file on its way to the graphics device, if there is one, so that its first draw decodes
+    /// nothing. It is read on other threads and sent over the frames that follow; what is shown behind a fade or a
+    /// loading screen is then decoded there, in frames that nobody sees.
     void Prepare(const Texture& texture);
     /// Prepares the pages of a graphic.
     void Prepare(const Graphic& graphic);
@@ -40,14 +41,20 @@ public:
     /// Prepares each graphic of a tree that would show with it, such as a template's, so that its copies decode
     /// nothing.
     void Prepare(const Object& tree);
+    /// Waits for every picture on its way to the device, as while a fade holds the screen dark, so that no frame
+    /// that is seen waits for one.
+    void AwaitPictures();
     /// The picture files decoded for the graphics device so far.
     int DecodedPictures() const;
+    /// The pictures that a draw needed before they had arrived, and waited for: each stalled a frame.
+    int AwaitedPictures() const;
 
     /// For work that only a picture needs, such as decoding a video frame.
     Event<> onBeforeDraw;
 
 private:
-    void DrawIfWatched();
+    /// Sends what has been read of the pictures on their way, and draws if there is a window.
+    void OnFrame();
     /// Draws to `screenTexture`, or with none to the window.
     void DrawFrame(const Texture* screenTexture);
     void DrawTextureCameras();

@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/Time.h"
 #include "engine/render/device/GpuTexture.h"
+#include "engine/render/device/PictureDecoder.h"
 
 namespace Engine {
 
@@ -22,7 +24,9 @@ Texture::Texture(const Bitmap& picture) : Texture(picture.Size()) {
     Update({0, 0}, size, picture.Bytes());
 }
 
-Texture::~Texture() = default;
+Texture::~Texture() {
+    if (reading) reading->Cancel();
+}
 
 void Texture::Update(Int2 topLeft, Int2 extent, std::span<const std::uint8_t> rows) {
     const Int2 end = topLeft + extent;
@@ -43,7 +47,7 @@ void Texture::Update(Int2 topLeft, Int2 extent, std::span<const std::uint8_t> ro
 }
 
 void Texture::ReleaseIfUndrawnFor(std::int64_t frames) const {
-    if (Time::Frame() - lastDrawnFrame >= frames) Release();
+    if (!sentAhead && Time::Frame() - lastDrawnFrame >= frames) Release();
 }
 
 void Texture::ReleaseUnlessSentAhead() const {
@@ -52,6 +56,8 @@ void Texture::ReleaseUnlessSentAhead() const {
 
 void Texture::Release() const {
     if (file.empty()) return;
+    if (reading) std::exchange(reading, nullptr)->Cancel();
+    arriving = nullptr;
     resident = nullptr;
     fileAlpha = std::vector<std::uint8_t>();
     sentAhead = false;

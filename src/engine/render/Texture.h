@@ -13,6 +13,7 @@
 namespace Engine {
 
 class GpuTexture;
+class PictureReading;
 
 enum class TextureFormat {
     Rgba,     ///< Four bytes a texel, with straight alpha.
@@ -40,16 +41,16 @@ public:
     /// The opacity of the texel under a point. A file's alpha, and nothing else of it, is kept from the first call.
     float AlphaAt(Vec2 texel) const;
 
-    /// Frees the memory of a picture file that the last `frames` frames, this one included, have not drawn. It is
-    /// decoded again when it is next needed.
+    /// Frees the memory of a picture file that the last `frames` frames, this one included, have not drawn, unless it
+    /// was prepared ahead of a draw that has yet to come. It is decoded again when it is next needed.
     void ReleaseIfUndrawnFor(std::int64_t frames) const;
     /// Frees the memory of a picture file, unless it was prepared ahead of a draw that has yet to come.
     void ReleaseUnlessSentAhead() const;
+    /// Frees the memory of a picture file. It is decoded again when it is next needed.
+    void Release() const;
 
 private:
     friend class GraphicsDevice;
-
-    void Release() const;
 
     int BytesPerTexel() const { return format == TextureFormat::Rgba ? 4 : 1; }
     /// Throws if the file cannot be read or is not of the texture's size.
@@ -62,6 +63,8 @@ private:
 
     mutable std::vector<std::uint8_t> fileAlpha;
     mutable std::unique_ptr<GpuTexture> resident;
+    mutable std::shared_ptr<PictureReading> reading;  // While its file is on its way to the device,
+    mutable std::unique_ptr<GpuTexture> arriving;     // into this.
     mutable std::int64_t lastDrawnFrame = 0;
     mutable bool drawnShrunk = false;
     mutable bool sentAhead = false;             // Prepared ahead, to be held, and not drawn since.

@@ -152,8 +152,9 @@ void GameManager::UpdateCurrentDay() {
     currentDay = &dayDatabaseSO->GetDaySetting(playerDataManager->Day());
 }
 
-void GameManager::ReleaseUnshownPages() {
-    StartRoutine(Orvex::Utils::WaitForEndOfFrameRoutine(&Engine::Atlas::ReleaseUnusedPages));
+void GameManager::ReleaseUnshownPages(bool evenSentAhead) {
+    StartRoutine(Orvex::Utils::WaitForEndOfFrameRoutine(evenSentAhead ? &Engine::Atlas::ReleaseUnusedPagesEvenSentAhead
+                                                                      : &Engine::Atlas::ReleaseUnusedPages));
 }
 
 // The beginning of a game.
@@ -327,6 +328,8 @@ void GameManager::ConfiscateCurrentPaymentDataTrunkItem() {
 // The evening.
 
 void GameManager::StartEndDayMonologue() {
+    // The summary opens in sight, after the monologue and the pose.
+    summaryWindow->SendPagesAhead();
     triggerMonologueChannel->RaiseEventAutoResolve(currentDay->endDayMonologue.Get(),
                                                    {this, &GameManager::FinishEndDayMonologue});
 }
@@ -365,6 +368,8 @@ void GameManager::ShowSummary(const std::shared_ptr<SummaryData>& summary) {
 }
 
 void GameManager::PrepareFinishDay(const SummaryData& summary) {
+    // The summary is the shift's last sight: what it showed, and what was sent ahead for the shift, goes.
+    ReleaseUnshownPages(/*evenSentAhead=*/true);
     accounting.ApplySummaryResult(summary, *playerDataManager);
     playerDataManager->SetDay(playerDataManager->Day() + 1);
 
@@ -386,7 +391,8 @@ void GameManager::PlayEndDayDialog() {
 }
 
 void GameManager::PlayEndDayCutscene() {
-    ReleaseUnshownPages();
+    // What was sent ahead for the shift, such as the books, had its day.
+    ReleaseUnshownPages(/*evenSentAhead=*/true);
     fadeChannel->FadeOut(0);
     loadCutsceneChannel->RaiseAutoResolveEvent(
         {.scene = currentDay->endDayCutscene, .callback = {this, &GameManager::PlayDiaryScene}});

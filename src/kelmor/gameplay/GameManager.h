@@ -92,7 +92,7 @@ private:
     void UpdateCurrentDay();
     /// Frees the pages that nothing shows any more, at the end of this frame, once a morning or an evening is over:
     /// what only it showed would otherwise stay for a minute into what comes next.
-    void ReleaseUnshownPages();
+    void ReleaseUnshownPages(bool evenSentAhead = false);
 
     // The beginning of a game.
     void Initialize();

@@ -281,6 +281,42 @@ TEST_F(RendererTest, LeavingAScenePutsAsidePagesThatNothingShowsOrAwaits) {
     EXPECT_EQ(renderer.DecodedPictures(), decoded + 4);
 }
 
+TEST_F(RendererTest, APageSentAheadArrivesWithoutStallingTheDrawThatFirstShowsIt) {
+    Show(R"(
+- {name: Kept, size: [40, 40], Image: {sprite: swatch/shapes/disc}}
+- {name: Later, position: [40, 40], size: [10, 10], Image: {sprite: film/cards/red}})");
+    Renderer& renderer = Service<Renderer>();
+    Image& later = Find<Image>("Later");
+    later.SetEnabled(false);
+    Expect({{0, 0, LIT}});
+    const int awaited = renderer.AwaitedPictures();
+
+    renderer.Prepare(later.GetSprite()->GetTexture());
+    RunFrames();
+    renderer.AwaitPictures();  // As a fade back does, while the screen is still dark.
+    later.SetEnabled(true);
+    Expect({{0, 0, LIT}, {40, 40, RED}});
+    EXPECT_EQ(renderer.AwaitedPictures(), awaited);
+
+    // Shown without having been sent, it is waited for by the draw.
+    later.SetEnabled(false);
+    RunFrames();
+    Atlas::ReleaseUnusedPages();
+    later.SetEnabled(true);
+    Expect({{40, 40, RED}});
+    EXPECT_EQ(renderer.AwaitedPictures(), awaited + 1);
+
+    // Released while on its way, it is read afresh when it is next shown.
+    later.SetEnabled(false);
+    RunFrames();
+    Atlas::ReleaseUnusedPages();
+    later.SetEnabled(true);
+    later.SetEnabled(false);
+    Atlas::ReleaseUnusedPages();
+    later.SetEnabled(true);
+    Expect({{40, 40, RED}});
+}
+
 TEST_F(RendererTest, AGridOfAlternatingTexturesTakesOneCallForEach) {
     std::string grid;
     for (int cell = 0; cell < 25; ++cell) {

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/render/Renderer.h"
 #include "kelmor/gameplay/GameManager.h"
 #include "kelmor/gameplay/configuration/GameConfigurationSO.h"
 #include "kelmor/gameplay/day/DaySO.h"
@@ -228,6 +229,40 @@ TEST_F(GameManagerTest, GuidesLeftOpenOvernightStillLetTheDayStart) {
     Raise("ToggleOffenseGuideChannel");
     RunSeconds(2);
     EXPECT_EQ(TakeNotes(), "DayStart");
+}
+
+TEST_F(GameManagerTest, NeitherAnArrivalNorTheGuideNorTheSummaryReadsAPageInSight) {
+    auto& renderer = Engine::Service<Engine::Renderer>();
+    renderer.Draw();  // The graphics device comes with the first picture.
+    StartNewGame();
+    CloseMorningWindow();
+    // What was sent ahead has had the time to arrive that a player's frames give it, as a fade back waits for it.
+    int decoded = 0, awaited = 0;
+    const auto sentAhead = [&] {
+        renderer.AwaitPictures();
+        decoded = renderer.DecodedPictures();
+        awaited = renderer.AwaitedPictures();
+    };
+    const auto expectNothingRead = [&](const char* moment) {
+        renderer.Draw();
+        EXPECT_EQ(renderer.DecodedPictures(), decoded) << moment;
+        EXPECT_EQ(renderer.AwaitedPictures(), awaited) << moment;
+    };
+    RunUntil([] { return Game().GetCurrentPaymentData() != nullptr; }, "the shift");
+    sentAhead();
+    WaitForDriver();
+    expectNothingRead("an arrival");
+
+    Raise("ToggleGuideChannel");
+    RunSeconds(1);
+    expectNothingRead("the guide");
+    Raise("ToggleGuideChannel");
+    RunSeconds(1);
+
+    Asset<Orvex::BaseEventChannelSO>("MonologueEndDayFinishChannel").RegisterListener(sentAhead);
+    DismissCar();
+    RunUntil(IsSummaryOpen, "the summary");
+    expectNothingRead("the summary");
 }
 
 TEST_F(GameManagerTest, WithoutACarThereIsNothingToFindOrConfiscate) {

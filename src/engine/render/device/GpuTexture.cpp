@@ -7,19 +7,13 @@
 #include <vector>
 
 #include "engine/platform/Window.h"
+#include "engine/render/device/PictureDecoder.h"
 
 namespace Engine {
 namespace {
 
 /// Of a band of rows on its way to the device.
 constexpr std::size_t BAND_BYTES = std::size_t{256} * 1024;
-
-void Premultiply(std::span<std::uint8_t> rgba) {
-    for (std::uint8_t *texel = rgba.data(), *end = texel + rgba.size(); texel != end; texel += 4) {
-        if (texel[3] == 255) continue;
-        for (int channel = 0; channel < 3; ++channel) texel[channel] = (texel[channel] * texel[3] + 127) / 255;
-    }
-}
 
 }  // namespace
 
@@ -29,16 +23,9 @@ GpuTexture::GpuTexture(std::shared_ptr<Window> context, Int2 size, TextureFormat
     SendBands(0, [](std::span<std::uint8_t> band) { return band; });
 }
 
-GpuTexture::GpuTexture(std::shared_ptr<Window> context, PngReader& picture, bool withHalfSize)
-    : context(std::move(context)), size(picture.Size()), format(TextureFormat::Rgba) {
+GpuTexture::GpuTexture(std::shared_ptr<Window> context, Int2 size, bool withHalfSize)
+    : context(std::move(context)), size(size), format(TextureFormat::Rgba) {
     Allocate(withHalfSize);
-    try {
-        SendBands(
-            0, [&picture, this](std::span<std::uint8_t> band) { return band.first(picture.Read(band) * RowBytes()); });
-    } catch (...) {
-        glDeleteTextures(1, &name);
-        throw;
-    }
 }
 
 void GpuTexture::Allocate(bool withHalfSize) {
@@ -80,6 +67,11 @@ void GpuTexture::Upload(int top, std::span<const std::uint8_t> rows) {
     });
 }
 
+void GpuTexture::Receive(int top, std::span<const std::uint8_t> rows) {
+    BindAsSource();
+    Send(top, rows);
+}
+
 void GpuTexture::BindAsSource(bool shrunk) {
     glBindTexture(GL_TEXTURE_2D, name);
     if (shrunk && !std::exchange(hasHalfSize, true)) glGenerateMipmap(GL_TEXTURE_2D);
@@ -111,7 +103,7 @@ void GpuTexture::SendBands(int top, Read read) {
         const std::span<std::uint8_t> filled = read(std::span(band));
         const int rows = std::min(static_cast<int>(filled.size() / RowBytes()), size.y - top);
         if (rows == 0) return;
-        if (format == TextureFormat::Rgba) Premultiply(filled.first(rows * RowBytes()));
+        if (format == TextureFormat::Rgba) PictureDecoder::Premultiply(filled.first(rows * RowBytes()));
         Send(top, filled.first(rows * RowBytes()));
         top += rows;
     }

@@ -16,16 +16,18 @@ class GpuTexture {
 public:
     /// Starts transparent.
     GpuTexture(std::shared_ptr<Window> context, Int2 size, TextureFormat format);
-    /// Starts as the rest of the picture that `picture` reads, which goes to the device a band of rows at a time.
-    /// `withHalfSize` makes room for the half-size copy at once, which would otherwise cost a second whole copy of
-    /// the texture on the device while the first is moved to a larger place.
-    GpuTexture(std::shared_ptr<Window> context, PngReader& picture, bool withHalfSize);
+    /// An RGBA picture whose rows are to come through `Receive`. `withHalfSize` makes room for the half-size copy at
+    /// once, which would otherwise cost a second whole copy of the texture on the device while the first is moved to a
+    /// larger place.
+    GpuTexture(std::shared_ptr<Window> context, Int2 size, bool withHalfSize);
     GpuTexture(const GpuTexture&) = delete;
     GpuTexture& operator=(const GpuTexture&) = delete;
     ~GpuTexture();
 
     /// Replaces whole rows, from `top` down, by texels with straight alpha.
     void Upload(int top, std::span<const std::uint8_t> rows);
+    /// The same with premultiplied alpha.
+    void Receive(int top, std::span<const std::uint8_t> rows);
     /// Filtering alone skips texels below half size, so `shrunk` adds a half-size copy, made on first use.
     void BindAsSource(bool shrunk = false);
     void BindAsTarget();

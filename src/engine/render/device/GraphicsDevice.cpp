@@ -10,6 +10,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/device/GpuTexture.h"
+#include "engine/render/device/PictureDecoder.h"
 
 namespace Engine {
 namespace {
@@ -25,9 +26,14 @@ void Switch(GLenum capability, bool on) {
     on ? glEnable(capability) : glDisable(capability);
 }
 
+/// Pictures are read beside the drawing, which the CPU rasteriser spreads over every core: two threads keep a small
+/// picture from waiting behind a large one.
+constexpr int DECODING_THREADS = 2;
+
 }  // namespace
 
-GraphicsDevice::GraphicsDevice(std::shared_ptr<Window> context) : context(std::move(context)) {
+GraphicsDevice::GraphicsDevice(std::shared_ptr<Window> context)
+    : context(std::move(context)), decoder(std::make_unique<PictureDecoder>(DECODING_THREADS)) {
     this->context->MakeCurrent();
     for (const GLenum kind : {GL_ARRAY_BUFFER, GL_ELEMENT_ARRAY_BUFFER}) {
         GLuint buffer = 0;
@@ -39,6 +45,12 @@ GraphicsDevice::GraphicsDevice(std::shared_ptr<Window> context) : context(std::m
     DescribeAttribute(Shader::COLOR, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
+}
+
+GraphicsDevice::~GraphicsDevice() {
+    for (const Arrival& arrival : arrivals) {
+        if (!arrival.reading->IsCancelled()) arrival.texture->Release();
+    }
 }
 
 void GraphicsDevice::TargetWindow(Int2 size) {
@@ -96,20 +108,72 @@ int GraphicsDevice::TakeDrawCalls() {
 
 void GraphicsDevice::Prepare(const Texture& texture, bool isHeld) {
     context->MakeCurrent();
-    Resident(texture);
+    texture.lastDrawnFrame = Time::Frame();
+    if (texture.file.empty() || texture.resident) {
+        Resident(texture);
+    } else if (!texture.reading) {
+        StartReading(texture);
+    }
     texture.sentAhead = texture.sentAhead || isHeld;
+}
+
+void GraphicsDevice::TakeReadPictures() {
+    if (arrivals.empty()) return;
+    context->MakeCurrent();
+    std::erase_if(arrivals, [this](Arrival& arrival) {
+        if (arrival.reading->IsCancelled()) return true;
+        if (!decoder->Take(*arrival.reading, arrival.Receiver())) return false;
+        Arrive(arrival);
+        return true;
+    });
+}
+
+void GraphicsDevice::AwaitPictures() {
+    if (arrivals.empty()) return;
+    context->MakeCurrent();
+    for (Arrival& arrival : std::exchange(arrivals, {})) {
+        if (arrival.reading->IsCancelled()) continue;
+        decoder->Finish(*arrival.reading, arrival.Receiver());
+        Arrive(arrival);
+    }
+}
+
+PictureDecoder::Receive GraphicsDevice::Arrival::Receiver() const {
+    return [copy = texture->arriving.get()](int top, std::span<const std::uint8_t> rows) { copy->Receive(top, rows); };
+}
+
+void GraphicsDevice::StartReading(const Texture& texture) {
+    ++decodedPictures;
+    texture.reading = decoder->Start(texture.file, texture.size);
+    texture.arriving = std::make_unique<GpuTexture>(context, texture.size, texture.drawnShrunk);
+    arrivals.push_back({&texture, texture.reading});
+}
+
+void GraphicsDevice::Arrive(Arrival& arrival) {
+    const Texture& texture = *arrival.texture;
+    texture.reading = nullptr;
+    const std::string& error = arrival.reading->Error();
+    // A damaged file is reported once and then drawn as nothing.
+    if (error.empty()) {
+        texture.resident = std::move(texture.arriving);
+    } else {
+        Log::Guard(nullptr, [&error] { throw std::runtime_error(error); });
+        texture.arriving = nullptr;
+        texture.resident = std::make_unique<GpuTexture>(context, texture.size, texture.format);
+    }
 }
 
 GpuTexture& GraphicsDevice::Resident(const Texture& texture) {
     texture.lastDrawnFrame = Time::Frame();
     if (!texture.resident && !texture.file.empty()) {
-        Log::Guard(nullptr, [&] {
-            ++decodedPictures;
-            PngReader picture = texture.OpenFile();
-            texture.resident = std::make_unique<GpuTexture>(context, picture, texture.drawnShrunk);
-        });
+        if (!texture.reading) StartReading(texture);
+        const auto arrival = std::ranges::find(arrivals, texture.reading, &Arrival::reading);
+        // However far it has come, what is left of it is sent in this frame.
+        ++awaitedPictures;
+        decoder->Finish(*arrival->reading, arrival->Receiver());
+        Arrive(*arrival);
+        arrivals.erase(arrival);
     }
-    // A damaged file is reported once and then drawn as nothing.
     if (!texture.resident) texture.resident = std::make_unique<GpuTexture>(context, texture.size, texture.format);
     if (texture.staleTop < texture.staleBottom) {
         const std::size_t rowBytes = static_cast<std::size_t>(texture.size.x) * texture.BytesPerTexel();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -11,12 +12,15 @@
 namespace Engine {
 
 class GpuTexture;
+class PictureDecoder;
+class PictureReading;
 class Window;
 
 /// Turns batches into OpenGL calls. Its buffers and programs end with the context.
 class GraphicsDevice {
 public:
     explicit GraphicsDevice(std::shared_ptr<Window> context);
+    ~GraphicsDevice();
 
     void TargetWindow(Int2 size);
     void TargetTexture(const Texture& texture);
@@ -33,14 +37,32 @@ public:
     /// Called once a drawn frame: frees the texture that faded groups are drawn into, if the last `frames` drawn frames
     /// have not needed it.
     void ReleaseScratchUnusedFor(int frames);
-    /// Makes a texture resident before it is drawn. One that `isHeld` is kept, even where nothing shows it when pages
-    /// are freed, until it has been drawn.
+    /// Makes a texture resident before it is drawn: a picture file begins its way there, read on other threads. One
+    /// that `isHeld` is kept, even where nothing shows it when pages are freed, until it has been drawn.
     void Prepare(const Texture& texture, bool isHeld);
+    /// Called once a frame: sends what has been read of the pictures on their way.
+    void TakeReadPictures();
+    /// Waits until every picture on its way is resident.
+    void AwaitPictures();
     /// The picture files decoded so far.
     int DecodedPictures() const { return decodedPictures; }
+    /// The pictures that a draw needed before they were resident.
+    int AwaitedPictures() const { return awaitedPictures; }
 
 private:
+    /// A picture file on its way to the device.
+    struct Arrival {
+        /// Sends what it is handed to the texture's copy on its way.
+        std::function<void(int top, std::span<const std::uint8_t> rows)> Receiver() const;
+
+        const Texture* texture;  // Gone once its reading is cancelled, which frees the copy at once.
+        std::shared_ptr<PictureReading> reading;
+    };
+
     GpuTexture& Resident(const Texture& texture);
+    void StartReading(const Texture& texture);
+    /// Makes the texture of an arrival that has been read whole resident.
+    void Arrive(Arrival& arrival);
     void SetViewport(Int2 size);
     void SetScissor(const Rect& area);
     void ReserveIndices(std::size_t quads);
@@ -54,6 +76,8 @@ private:
     const Batch& SheetBatch(const Batch::State& state, const Rect& area);
 
     std::shared_ptr<Window> context;
+    std::unique_ptr<PictureDecoder> decoder;
+    std::vector<Arrival> arrivals;
     std::array<std::optional<Shader>, ShaderFeatures::COMBINATIONS> shaders;
     std::size_t indexedQuads = 0;
     std::optional<Texture> scratch;  // As large as any target that has needed it since it was last freed.
@@ -65,6 +89,7 @@ private:
     int writtenStencil = NO_STENCIL;
     int drawCalls = 0;
     int decodedPictures = 0;
+    int awaitedPictures = 0;
 };
 
 }  // namespace Engine

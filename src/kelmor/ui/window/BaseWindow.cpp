@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "engine/core/Application.h"
 #include "engine/reflect/Type.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/widgets/Button.h"
 #include "kelmor/ui/transition/WindowTransitionController.h"
 #include "kelmor/ui/window/PaperUI.h"
@@ -24,7 +26,12 @@ void BaseWindow::Describe(Engine::Type<BaseWindow>& type) {
         .Action("OpenWindow", [](BaseWindow& window, bool animated) { window.OpenWindow(nullptr, nullptr, animated); })
         .Action("CloseWindow", [](BaseWindow& window) { window.CloseWindow(); })
         .Action("CloseWindow", [](BaseWindow& window, bool animated) { window.CloseWindow(animated); })
-        .Action("ToggleOpenWindow", &BaseWindow::ToggleOpenWindow);
+        .Action("ToggleOpenWindow", &BaseWindow::ToggleOpenWindow)
+        .Action("SendPagesAhead", &BaseWindow::SendPagesAhead);
+}
+
+void BaseWindow::SendPagesAhead() const {
+    Engine::Service<Engine::Renderer>().Prepare(*canvas);
 }
 
 bool BaseWindow::IsInTransition() const {

@@ -42,6 +42,9 @@ public:
     virtual void CloseWindow();
 
     void ToggleOpenWindow();
+    /// Sends the pages of what it shows to the graphics device, to be kept there until they are drawn, so that
+    /// opening it in sight decodes nothing.
+    void SendPagesAhead() const;
     /// Detaches it from its channels, for showing it inside another window.
     virtual void RemoveAllListeners();
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Application.h"
 #include "engine/reflect/Type.h"
 #include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
 #include "orvex/channel/FadeEventChannelSO.h"
 
@@ -31,6 +33,8 @@ void UIFadeController::InitiateFade(float duration, Engine::Color desiredColor, 
     if (!CheckFadeQueue(desiredColor)) return callback();
     // A loop, because the callback of one fade may begin another.
     while (activeTween.IsActive()) std::exchange(activeTween, {}).Complete();
+    // What was sent to the device while the screen was dark arrives before it lightens, not in a frame that is seen.
+    if (IsSameColor(desiredColor, FADE_IN_COLOR)) Engine::Service<Engine::Renderer>().AwaitPictures();
     imageComponent->SetColor(desiredColor.WithAlpha(1 - desiredColor.a));
     activeTween = Engine::Tweens::Tint(*imageComponent, desiredColor, duration).OnComplete(std::move(callback));
 }

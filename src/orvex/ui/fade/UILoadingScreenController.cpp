@@ -1,6 +1,8 @@
 #include "orvex/ui/fade/UILoadingScreenController.h"
 
+#include "engine/core/Application.h"
 #include "engine/reflect/Type.h"
+#include "engine/render/Renderer.h"
 #include "orvex/channel/BoolEventChannelSO.h"
 #include "orvex/ui/fade/CanvasFadeController.h"
 #include "orvex/utility/Utils.h"
@@ -62,6 +64,8 @@ void UILoadingScreenController::HideLoadingIndicator() {
     showLoadingRoutine.Stop();
     GetObject().MoveToBack();
     CancelFadeOut();
+    // It may be called for at any moment, as the saving indicator is, and its pages are few: they stay ready.
+    Engine::Service<Engine::Renderer>().Prepare(*loadingScreen);
 }
 
 void UILoadingScreenController::CancelFadeOut() const {

@@ -1,6 +1,8 @@
-// The preferences file. Whatever it holds, the game starts, and what it sets then is kept.
+// The preferences file. Whatever it holds, the game starts, what it sets then is kept, and a damaged file stays beside
+// the new one as it was.
 
 #include "FuzzedGame.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 
 namespace {
@@ -22,6 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const Engine::Preferences again("fuzzed.json");
     Require(again.GetInt("fuzzed") == 1, "what was set on a damaged file is lost");
+    const std::filesystem::path aside = file.string() + ".damaged";
+    if (std::filesystem::exists(aside)) {
+        Require(Engine::ReadFile(aside) == Text(data, size), "a damaged file was not kept as it was");
+        std::filesystem::remove(aside);
+    }
     std::filesystem::remove(file);
     return 0;
 }

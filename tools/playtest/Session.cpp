@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr local_seconds FIRST_MORNING = local_days(2025y / April / 30) + 10h;
+constexpr hours MORNING = 10h;
 constexpr std::int64_t FADER_SEARCH_FRAMES = 60;  // How often to look for faders that have come since.
 
 }  // namespace
@@ -78,7 +78,8 @@ void Session::Start() {
     ApplicationOptions settings = options.launch.ForApplication();
     settings.contentFolders.insert(settings.contentFolders.begin(), options.overlays.begin(), options.overlays.end());
     settings.seed = options.seed;
-    settings.wallClock = FIRST_MORNING + seconds(measured.frames / 60);  // A restart does not turn the clock back.
+    settings.wallClock =
+        options.firstDay + MORNING + seconds(measured.frames / 60);  // A restart does not turn the clock back.
     settings.headless = true;
     application.emplace(std::move(settings));
 

@@ -33,6 +33,8 @@ struct SessionOptions {
     /// Content to lay over the game's, and a scene to start from in place of its first.
     std::vector<std::filesystem::path> overlays;
     std::string scene;
+    /// The day on whose morning the fixed wall clock starts.
+    std::chrono::local_days firstDay = std::chrono::local_days(std::chrono::year(2025) / std::chrono::April / 30);
 };
 
 /// What a session has seen of the game's health and speed.

@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <chrono>
+#include <cstdio>
+
 #include "app/CommandLine.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
@@ -17,6 +20,18 @@ struct Options {
     std::string bot;
     Goal goal;
 };
+
+std::chrono::local_days ParseDate(const std::string& text) {
+    int year = 0;
+    unsigned month = 0, day = 0;
+    char end = 0;
+    if (std::sscanf(text.c_str(), "%d-%u-%u%c", &year, &month, &day, &end) == 3) {
+        const std::chrono::year_month_day given{std::chrono::year(year), std::chrono::month(month),
+                                                std::chrono::day(day)};
+        if (given.ok()) return std::chrono::local_days(given);
+    }
+    throw CLI::ValidationError("--date", "expected a date as YYYY-MM-DD");
+}
 
 void AddOptions(CLI::App& program, Options& options) {
     CLI::App& who = *program.add_option_group("Player");
@@ -39,6 +54,11 @@ void AddOptions(CLI::App& program, Options& options) {
         ->check(CLI::ExistingDirectory);
     program.add_flag("--fixtures", options.usesFixtures, "Lay the test fixtures over the game's content");
     program.add_option("--scene", options.session.scene, "Start from this scene");
+    program
+        .add_option_function<std::string>(
+            "--date", [&options](const std::string& text) { options.session.firstDay = ParseDate(text); },
+            "The day on whose morning the game's clock starts (30 April 2025)")
+        ->type_name("YYYY-MM-DD");
     options.session.launch.AddTo(program);
 }
 

@@ -9,7 +9,8 @@
 namespace Engine {
 namespace {
 
-// Both bound what a hostile file can cost: the first the stack, the second what aliases of aliases can multiply into.
+// Both bound what a hostile file can cost: the first the stack, the second what aliases of aliases can multiply into,
+// counted in nodes, with a long key or text as many nodes as it takes the room of.
 constexpr int MAX_DEPTH = 100;
 constexpr size_t MAX_ALIASED_NODES = 500'000;
 
@@ -114,7 +115,7 @@ private:
 
     void ChargeForCopy(const Node& node, int depth) {
         if (depth > MAX_DEPTH) throw ContentError(Here(), "nested too deeply");
-        aliasedNodes += 1 + node.text.size() / sizeof(Node);
+        aliasedNodes += 1 + (node.key.size() + node.text.size()) / sizeof(Node);
         if (aliasedNodes > MAX_ALIASED_NODES) throw ContentError(Here(), "aliases expand to too much");
         for (const Node& child : node.children) ChargeForCopy(child, depth + 1);
     }

@@ -2,23 +2,39 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <system_error>
 
+#include "engine/platform/QuitSignal.h"
+
 namespace Engine {
 namespace {
 
 namespace fs = std::filesystem;
 
-/// Repeats a system call that a signal has interrupted, and throws if it fails.
+/// For what the system's own error numbers have no words.
+class NotAFileCategory final : public std::error_category {
+public:
+    const char* name() const noexcept override { return "file"; }
+    std::string message(int) const override { return "it is not a regular file"; }
+};
+
+std::error_code NotAFile() {
+    static const NotAFileCategory category;
+    return {1, category};
+}
+
+/// Repeats a system call that a signal has interrupted, unless the signal asked the game to quit, and throws if it
+/// fails.
 auto Checked(auto systemCall) {
     while (true) {
         const auto result = systemCall();
         if (result >= 0) return result;
-        if (errno != EINTR) throw std::system_error(errno, std::generic_category());
+        if (errno != EINTR || IsQuitSignalled()) throw std::system_error(errno, std::generic_category());
     }
 }
 
@@ -30,11 +46,20 @@ public:
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
 
-    std::string ReadAll() const {
+    /// Throws unless it is a regular file of at most `limit` bytes.
+    void RequireFile(std::uintmax_t limit) const {
+        struct stat status {};
+        Checked([&] { return fstat(descriptor, &status); });
+        if (!S_ISREG(status.st_mode)) throw std::system_error(NotAFile());
+        if (static_cast<std::uintmax_t>(status.st_size) > limit) throw TooLarge();
+    }
+
+    std::string ReadAll(std::uintmax_t limit) const {
         std::string bytes;
         std::array<char, 65536> block;
         while (const auto count = Checked([&] { return read(descriptor, block.data(), block.size()); })) {
             bytes.append(block.data(), count);
+            if (bytes.size() > limit) throw TooLarge();  // It grew while being read.
         }
         return bytes;
     }
@@ -49,6 +74,8 @@ public:
     }
 
 private:
+    static std::system_error TooLarge() { return std::system_error(std::make_error_code(std::errc::file_too_large)); }
+
     int descriptor;
 };
 
@@ -69,17 +96,22 @@ void CreateFolderDurably(const fs::path& folder) {
     FlushFolder(folder.parent_path());
 }
 
+/// Into a new file: whatever stood at its name before (a pipe would wait for a reader) is gone first.
 void WriteAndFlush(const fs::path& file, std::string_view bytes) {
-    const OpenFile output(file, O_WRONLY | O_CREAT | O_TRUNC);
+    std::error_code ignored;
+    fs::remove(file, ignored);
+    const OpenFile output(file, O_WRONLY | O_CREAT | O_EXCL);
     output.WriteAll(bytes);
     output.FlushToDisk();
 }
 
 }  // namespace
 
-std::string ReadFile(const fs::path& file) {
+std::string ReadFile(const fs::path& file, std::uintmax_t limit) {
     try {
-        return OpenFile(file, O_RDONLY).ReadAll();
+        const OpenFile input(file, O_RDONLY | O_NONBLOCK);  // Else opening a pipe waits for a writer.
+        input.RequireFile(limit);
+        return input.ReadAll(limit);
     } catch (const std::system_error& error) {
         throw std::system_error(error.code(), "cannot read " + file.string());
     }
@@ -99,6 +131,17 @@ void WriteFileDurably(const fs::path& file, std::string_view bytes) {
         fs::remove(temporary, ignored);
         throw std::system_error(error.code(), "cannot write " + file.string());
     }
+}
+
+fs::path SetAside(const fs::path& file) {
+    const auto isTaken = [](const fs::path& name) {
+        std::error_code ignored;
+        return fs::symlink_status(name, ignored).type() != fs::file_type::not_found;
+    };
+    fs::path aside = file.string() + ".damaged";
+    for (int number = 2; isTaken(aside); ++number) aside = fmt::format("{}.damaged{}", file.string(), number);
+    fs::rename(file, aside);
+    return aside;
 }
 
 }  // namespace Engine

@@ -15,6 +15,9 @@ namespace {
 
 using Json = nlohmann::json;
 
+/// Far more than any game's settings could fill: a larger file is none that the game wrote.
+constexpr std::uintmax_t LARGEST_FILE = 1 << 20;
+
 template <class T>
 bool Fits(const Json& number) {
     const auto value = number.get<double>();
@@ -31,11 +34,13 @@ Preferences::Value ToValue(const std::string& key, const Json& json) {
 }  // namespace
 
 Preferences::Preferences(std::string_view fileName) : file(Paths::DataFolder() / fileName) {
+    std::error_code ignored;
+    if (std::filesystem::symlink_status(file, ignored).type() == std::filesystem::file_type::not_found) return;
     try {
-        if (std::filesystem::exists(file)) Load();
+        Load();
     } catch (const std::exception& error) {
         values.clear();
-        Log::Warning(fmt::format("{} is damaged, so the defaults apply: {}", file.string(), error.what()));
+        SetAside(error.what());
     }
 }
 
@@ -77,7 +82,7 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Flush() {
-    if (!hasChanges) return;
+    if (!hasChanges || isWriteRefused) return;
     Log::Guard(nullptr, [this] {
         Json json = Json::object();
         for (const auto& entry : values)
@@ -88,9 +93,20 @@ void Preferences::Flush() {
 }
 
 void Preferences::Load() {
-    const Json json = Json::parse(ReadFile(file));
+    const Json json = Json::parse(ReadFile(file, LARGEST_FILE));
     if (!json.is_object()) throw std::runtime_error("it holds no names and values");
     for (const auto& [key, value] : json.items()) values[key] = ToValue(key, value);
+}
+
+void Preferences::SetAside(std::string_view reason) {
+    std::string outcome;
+    try {
+        outcome = "was set aside as " + Engine::SetAside(file).filename().string();
+    } catch (const std::filesystem::filesystem_error& error) {
+        isWriteRefused = true;
+        outcome = fmt::format("cannot be set aside ({}), so it is never written over", error.code().message());
+    }
+    Log::Warning(fmt::format("{} is damaged and {}, and the defaults apply: {}", file.string(), outcome, reason));
 }
 
 void Preferences::Set(const std::string& key, Value value) {

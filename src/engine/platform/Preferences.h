@@ -8,8 +8,9 @@
 
 namespace Engine {
 
-/// Small named values that outlast the run, in one file of the data folder. A service. A damaged file gives a warning
-/// and no values. A key holds one value; read as another type, it gives the fallback.
+/// Small named values that outlast the run, in one file of the data folder. A service. A damaged file (or anything but
+/// a file in its place) gives a warning and no values, and is set aside beside the new one. A key holds one value; read
+/// as another type, it gives the fallback.
 class Preferences {
 public:
     using Value = std::variant<int, float, std::string>;
@@ -37,6 +38,7 @@ public:
 
 private:
     void Load();
+    void SetAside(std::string_view reason);
     void Set(const std::string& key, Value value);
     template <class T>
     T Get(std::string_view key, T fallback) const;
@@ -44,6 +46,7 @@ private:
     std::filesystem::path file;
     std::map<std::string, Value, std::less<>> values;
     bool hasChanges = false;
+    bool isWriteRefused = false;  // A damaged file that could not be set aside is never written over.
 };
 
 }  // namespace Engine

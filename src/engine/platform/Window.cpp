@@ -9,6 +9,7 @@
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInput.h"
+#include "engine/platform/QuitSignal.h"
 
 namespace Engine {
 namespace {
@@ -46,6 +47,8 @@ glm::ivec2 SizeThatFitsDisplay() {
 
 std::shared_ptr<Window> Window::Open(const std::string& title, std::optional<glm::ivec2> size) {
     ChooseVisibleDriver();
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // SDL's would restart a wait on a file that never ends.
+    CatchQuitSignals();
     std::shared_ptr<Window> opened(new Window);
     opened->Create(title, size.value_or(SizeThatFitsDisplay()), SDL_WINDOW_RESIZABLE);
     SDL_SetWindowMinimumSize(opened->window, SMALLEST_SIZE.x, SMALLEST_SIZE.y);
@@ -88,6 +91,10 @@ void Window::Create(const std::string& title, glm::ivec2 size, unsigned flags) {
 }
 
 void Window::PollEvents() const {
+    if (IsQuitSignalled() && !hasPassedOnQuitSignal) {
+        hasPassedOnQuitSignal = true;
+        Service<Input>().Push(QuitRequested{});
+    }
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (auto translated = TranslateSdlEvent(event, {Size(), Size()})) Service<Input>().Push(std::move(*translated));
     }

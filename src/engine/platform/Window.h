@@ -48,6 +48,7 @@ private:
 
     SDL_Window* window = nullptr;
     void* context = nullptr;
+    mutable bool hasPassedOnQuitSignal = false;
 };
 
 }  // namespace Engine

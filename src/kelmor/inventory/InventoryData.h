@@ -27,6 +27,8 @@ public:
     int Amount() const { return amount; }
     void SetAmount(int newAmount) { amount = newAmount; }
 
+    /// The item's saved id, which names it once the line is linked.
+    const std::string& ItemObjectId() const { return itemObjectId; }
     void SetReferenceId();
     void LoadSOReferences() override;
     std::shared_ptr<ISaveable> Clone() const override { return std::make_shared<InventoryData>(*this); }

@@ -61,6 +61,11 @@ const T& OfferedOrFirst(const std::vector<T>& offered, const T& value) {
     return std::ranges::find(offered, value) != offered.end() ? value : offered.at(0);
 }
 
+/// Where the player could have set the scale's slider.
+int OnScale(const IntRange& scale, int value) {
+    return std::clamp(value, scale.lower, std::max(scale.lower, scale.upper));
+}
+
 }  // namespace
 
 ENGINE_REGISTER(GameSettingManager);
@@ -239,9 +244,10 @@ void GameSettingManager::InitializeGeneralSettings() {
     RestoreResolution();
     SetFpsLimit(OfferedOrFirst(fpsLimitList, GetInt(SETTING_FPS_LIMIT, defaultFpsLimit)));
     SetLanguage(GetString(SETTING_LANGUAGE, defaultLanguage));
-    SetDialogRangeValue(GetInt(SETTING_DIALOG_TYPING_RANGE, dialogRangeValue));
+    SetDialogRangeValue(OnScale(dialogTypingSpeedRange, GetInt(SETTING_DIALOG_TYPING_RANGE, dialogRangeValue)));
     autoProceedDialogue = GetInt(SETTING_AUTO_PROCEED_DIALOG, autoProceedDialogue) == 1;
-    dialogAutoContinueRangeValue = GetInt(SETTING_DIALOG_AUTO_TIME, dialogAutoContinueRangeValue);
+    dialogAutoContinueRangeValue =
+        OnScale(dialogAutoContinueRange, GetInt(SETTING_DIALOG_AUTO_TIME, dialogAutoContinueRangeValue));
     SetCurrentDateFormat(OfferedOrFirst(dateFormatList, GetString(SETTING_DATE_FORMAT, defaultDateFormat)));
     SetUvDirectionLeft(GetInt(SETTING_UV_DIRECTION, !Service<Screen>().IsMobile()) == 1);
 }

@@ -21,6 +21,8 @@ public:
     /// Empty until signed in.
     static std::string PlayerName();
 
+    /// Each reports its progress once: the engine reaches the service through this one interface, and the same
+    /// report again would change nothing but call back twice.
     static void UnlockAchievement(const std::string& achievementID, Done callback = {});
     static void RevealAchievement(const std::string& achievementID, Done callback = {});
     static void IncreaseStats(const std::string& achievementID, int incrementValue, Done callback = {});

@@ -15,6 +15,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int WRITE_ATTEMPTS = 5;
+/// A save holds one playthrough, a few kilobytes at the end of a season. A file of more than this is none that the
+/// game wrote, and reading it would only take the player's memory and time.
+constexpr std::uintmax_t LARGEST_SAVE = 1 << 20;
 
 struct Shared {
     bool isExpoMode = false;
@@ -47,12 +50,12 @@ void Remove(const fs::path& path) {
 }
 
 void SetAside(const fs::path& file, std::string_view reason) {
-    fs::path aside = file.string() + ".damaged";
-    for (int number = 2; Exists(aside); ++number) aside = fmt::format("{}.damaged{}", file.string(), number);
-
-    std::error_code error;
-    fs::rename(file, aside, error);
-    const std::string outcome = error ? "cannot be set aside" : "was set aside as " + aside.filename().string();
+    std::string outcome;
+    try {
+        outcome = "was set aside as " + Engine::SetAside(file).filename().string();
+    } catch (const fs::filesystem_error& error) {
+        outcome = fmt::format("cannot be set aside ({})", error.code().message());
+    }
     DebugManager::LogError(fmt::format("The save file {} is damaged and {}: {}", file.string(), outcome, reason));
 }
 
@@ -122,7 +125,7 @@ void DuplicateSaveGameData(std::string_view containerName, std::string_view oldS
 
 std::string ReadFile(std::string_view profileSlot, std::string_view fileName) {
     const fs::path file = GetSavePath(profileSlot, fileName);
-    return Exists(file) ? StringEncryptor::Decrypt(Engine::ReadFile(file)) : "";
+    return Exists(file) ? StringEncryptor::Decrypt(Engine::ReadFile(file, LARGEST_SAVE)) : "";
 }
 
 bool WriteFile(std::string_view text, const fs::path& path) {
@@ -142,9 +145,12 @@ bool WriteFile(std::string_view text, const fs::path& path) {
 }
 
 bool CheckProfileSaveData(std::string_view profileSlot, std::string_view fileName) {
+    const fs::path file = GetSavePath(profileSlot, fileName);
     std::error_code error;
-    const std::uintmax_t size = fs::file_size(GetSavePath(profileSlot, fileName), error);
-    return !error && size > 0;
+    const fs::file_status status = fs::status(file, error);
+    if (!fs::exists(status)) return false;
+    // Anything else in its place is read, so that it is refused as damaged and set aside.
+    return !fs::is_regular_file(status) || fs::file_size(file, error) > 0;
 }
 
 bool IsSaveProfileExist(std::string_view profileSlot) {

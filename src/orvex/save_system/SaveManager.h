@@ -35,11 +35,12 @@ void DuplicateSaveGameData(std::string_view containerName, std::string_view oldS
 
 // Files.
 
-/// Unscrambled; empty for a missing file. Throws for one that cannot be read or unscrambled.
+/// Unscrambled; empty for a missing file. Throws for one that cannot be read or unscrambled, for anything but a file in
+/// its place, and for a file larger than any save.
 std::string ReadFile(std::string_view profileSlot, std::string_view fileName);
 /// Scrambles the text and replaces the file in one step. Tries five times, then logs an error and returns false.
 bool WriteFile(std::string_view text, const std::filesystem::path& path);
-/// Whether the file exists and is not empty.
+/// Whether the file exists and is not empty. Anything else in its place counts, so that a load refuses it.
 bool CheckProfileSaveData(std::string_view profileSlot, std::string_view fileName);
 bool IsSaveProfileExist(std::string_view profileSlot);
 

@@ -61,6 +61,7 @@ void SaveSystemManager::Describe(Engine::Type<SaveSystemManager>& type) {
         .Field("savingIndicatorNoBackgroundChannel", &Self::savingIndicatorNoBackgroundChannel)
         .Required("onGlobalProgressLoadedChannel", &Self::onGlobalProgressLoadedChannel)
         .Required("saveGlobalProgressChannel", &Self::saveGlobalProgressChannel)
+        .Field("onSaveFailedChannel", &Self::onSaveFailedChannel)
         .Action("SetDebugMode", &Self::SetDebugMode)
         .Rule(&Self::CheckContainers);
 }
@@ -245,6 +246,7 @@ Engine::Routine SaveSystemManager::SaveRoutine(Place place, Callback<> callback)
     }
     co_await Wait::Seconds(minSaveDuration);
     if (isWritten) current.slot = place.slot;
+    if (!isWritten && !SaveManager::IsExpoMode()) ReportFailedSave();
     callback();
 }
 
@@ -282,7 +284,11 @@ void SaveSystemManager::SaveGlobalGameProgression() {
 void SaveSystemManager::WriteGlobalProgress() {
     if (SaveManager::IsExpoMode() || !globalProgressContainter) return;
     globalProgressContainter->OnSavingMainContainer(*mainPlayerSaveContainer);
-    SaveManager::SaveGameData(*globalProgressContainter, "");
+    if (!SaveManager::SaveGameData(*globalProgressContainter, "")) ReportFailedSave();
+}
+
+void SaveSystemManager::ReportFailedSave() const {
+    if (onSaveFailedChannel) onSaveFailedChannel->RaiseEvent();
 }
 
 // Listing.

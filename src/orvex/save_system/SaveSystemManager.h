@@ -107,6 +107,7 @@ private:
     void RecordSave(const Place& place);
     bool DeleteLatestSaveData(const Place& place);
     void WriteGlobalProgress();
+    void ReportFailedSave() const;
 
     std::vector<std::string> ListedProfiles() const;
     void ReadSaveProfleSlot(const std::string& profile);
@@ -142,6 +143,8 @@ private:
     Engine::Ref<BoolEventChannelSO> savingIndicatorNoBackgroundChannel;
     Engine::Ref<BaseEventChannelSO> onGlobalProgressLoadedChannel;
     Engine::Ref<BaseEventChannelSO> saveGlobalProgressChannel;
+    /// Raised when a save could not be written, as the save ends, so that the player is not left thinking it was.
+    Engine::Ref<BaseEventChannelSO> onSaveFailedChannel;
 
     SaveSlotCache profileSlotSaveData;
     Place current{"", std::string(EDITOR_SLOT)};

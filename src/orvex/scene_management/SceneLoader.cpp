@@ -207,12 +207,13 @@ void SceneLoader::OnNewSceneLoaded(Ref<GameSceneDataSO> mainScene) {
     Service<Shared>().currentLoadedScene = mainScene;
     if (mainScene) AllScenes().SetActiveScene(LoadedName(*mainScene));
 
+    const bool hasFadedOut = load->hasFadedOut;
     const SceneLoadRequest request = std::exchange(load, nullptr)->request;
     ShowLoadingScreen(request, false);
     if (mainScene) musicPlayerChannel->RaiseEvent(mainScene->musicTrack, mainScene->isContinuePreviousMusic);
     Announce(*onSceneReadyChannel, mainScene);
     Log::Guard(this, request.callback);
-    FadeInUnlessBusy();
+    FadeIn(hasFadedOut);
 }
 
 // Overlays.
@@ -236,12 +237,13 @@ Engine::Routine SceneLoader::LoadOverlay(bool continuePreviousMusic) {
 }
 
 void SceneLoader::OnSceneLoaded(bool continuePreviousMusic) {
+    const bool hasFadedOut = load->hasFadedOut;
     const SceneLoadRequest request = std::exchange(load, nullptr)->request;
     overlays.push_back(request.scene);
     AllScenes().SetActiveScene(LoadedName(*request.scene));
     ShowLoadingScreen(request, false);
     musicPlayerChannel->RaiseEvent(request.scene->musicTrack, continuePreviousMusic);
-    FadeInUnlessBusy();
+    FadeIn(hasFadedOut);
     Announce(*onSceneReadyChannel, request.scene);
 }
 
@@ -264,8 +266,9 @@ void SceneLoader::UnloadCutscene(const SceneLoadRequest& request) {
 void SceneLoader::BeginUnload(SceneLoadRequest request, bool mayShowLoading) {
     std::erase(overlays, request.scene);
     request.showLoadingScreen &= mayShowLoading;
-    unload = std::make_unique<Operation>(std::move(request));
-    StartFadingScreen(*unload);
+    auto operation = std::make_unique<Operation>(std::move(request));
+    StartFadingScreen(*operation);  // Before it counts as running, so that it fades.
+    unload = std::move(operation);
 }
 
 Engine::Routine SceneLoader::UnloadOverlay(Callback<> loadCallback, bool keepMusic) {
@@ -292,7 +295,7 @@ void SceneLoader::OnSceneUnloaded(const Callback<>& loadCallback, bool keepMusic
     if (mainScene && !keepMusic) musicPlayerChannel->RaiseEvent(mainScene->musicTrack, false);
     Log::Guard(this, request.callback);
     Log::Guard(this, loadCallback);
-    FadeInUnlessBusy();
+    FadeIn(true);
 }
 
 // The timed loading screen.
@@ -323,8 +326,11 @@ void SceneLoader::UnloadScene(const GameSceneDataSO& scene, Callback<> onUnloade
     AllScenes().Unload(LoadedName(scene), {this, finish});
 }
 
-void SceneLoader::StartFadingScreen(const Operation& operation) {
-    if (std::exchange(hasFadedOut, true)) return ShowLoadingScreen(operation.request, true);
+// The fader counts, so that changes which follow one another show one fade out and one in. Within an unload the screen
+// is dark already.
+void SceneLoader::StartFadingScreen(Operation& operation) {
+    if (IsUnloading()) return ShowLoadingScreen(operation.request, true);
+    operation.hasFadedOut = true;
     fadeRequestChannel->FadeOut(fadeDuration,
                                 {&operation, [this, &operation] { ShowLoadingScreen(operation.request, true); }});
 }
@@ -337,10 +343,11 @@ void SceneLoader::ToggleLoadingScreen(bool isActive) const {
     if (toggleLoadingScreenChannel) toggleLoadingScreenChannel->RaiseEvent(isActive);
 }
 
-// A callback may have asked for the next change, which needs the screen dark and fades in when it ends.
-void SceneLoader::FadeInUnlessBusy() {
-    if (IsLoading() || IsUnloading()) return;
-    hasFadedOut = false;
+// A load that began within an unload asked for no dark of its own, and takes over the unload's, which it clears when it
+// ends.
+void SceneLoader::FadeIn(bool hasFadedOut) {
+    if (!hasFadedOut) return;
+    if (IsLoading() && !load->hasFadedOut) return void(load->hasFadedOut = true);
     fadeRequestChannel->FadeIn(fadeDuration);
 }
 

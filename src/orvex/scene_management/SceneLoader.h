@@ -49,6 +49,7 @@ private:
         explicit Operation(SceneLoadRequest request) : request(std::move(request)) {}
 
         SceneLoadRequest request;
+        bool hasFadedOut = false;  // It asked for the screen dark, and so clears it when it ends.
     };
 
     template <class Visit>
@@ -81,10 +82,10 @@ private:
 
     // Shared steps.
     void UnloadScene(const GameSceneDataSO& scene, Engine::Callback<> onUnloaded = {});
-    void StartFadingScreen(const Operation& operation);
+    void StartFadingScreen(Operation& operation);
     void ShowLoadingScreen(const SceneLoadRequest& request, bool isActive) const;
     void ToggleLoadingScreen(bool isActive) const;
-    void FadeInUnlessBusy();
+    void FadeIn(bool hasFadedOut);
     void Announce(const SceneDataEventChannelSO& channel, const Engine::Ref<GameSceneDataSO>& scene) const;
 
     Engine::Ref<SceneLoadRequestEventChannelSO> loadLocationChannel;
@@ -111,8 +112,7 @@ private:
 
     std::unique_ptr<Operation> load;
     std::unique_ptr<Operation> unload;
-    bool hasFadedOut = false;  // The fader counts, so changes that follow one another share one fade out and one in.
-    SceneList overlays;        // Loaded, and not yet asked to leave.
+    SceneList overlays;  // Loaded, and not yet asked to leave.
     // Of the latest load of each kind, kept for its unload.
     Engine::Callback<> diaryCallback;
     Engine::Callback<> cutsceneCallback;

@@ -128,12 +128,16 @@ children: [{name: Box, children: [{name: Twin, size: 5, Probe: {other: ../..}}]}
 TEST_F(ContentTest, BrokenContentIsReportedWithItsFileAndLine) {
     std::string laughs = "a0: &a0 [x]\n";
     for (int i = 1; i < 40; ++i) laughs += fmt::format("a{0}: &a{0} [*a{1}, *a{1}]\n", i, i - 1);
+    // Few nodes, but each copy of one brings a long key along.
+    std::string keys = fmt::format("k0: &k0\n  ? {}\n  : x\n", std::string(10'000, 'k'));
+    for (int i = 1; i < 14; ++i) keys += fmt::format("k{0}: &k{0} [*k{1}, *k{1}]\n", i, i - 1);
     const struct {
         std::string file, text, finding;
     } cases[] = {
         {"scenes/cut", "- name: A\n  size: [1,", "3: bad YAML"},
         {"scenes/deep", std::string(5000, '['), "1: nested too deeply"},
         {"assets/laughs", laughs, "18: aliases expand to too much"},
+        {"assets/keys", keys, "15: aliases expand to too much"},
         {"scenes/twice", "- name: A\n  name: B", "2: 'name' is given twice"},
         {"scenes/type", "- name: A\n  Prob: {}", "2: unknown type 'Prob'"},
         {"scenes/kind", "- SampleBoat: {}", "1: SampleBoat is not a component"},

@@ -1,5 +1,7 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,6 +57,38 @@ TEST(Files, RunningOutOfRoomKeepsTheOldFileAndLeavesNoLitter) {
 
     EXPECT_EQ(ReadFile(folder / "save"), "old");
     EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(folder.Path())), 1);
+}
+
+TEST(Files, OnlyARegularFileWithinTheLimitIsReadAndNothingIsWaitedOn) {
+    const Testing::TemporaryFolder folder;
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    std::filesystem::create_directory(folder / "folder");
+    folder.Write("large", std::string(1001, 'x'));
+    for (const char* name : {"pipe", "folder"}) {
+        EXPECT_THAT([&] { ReadFile(folder / name); },
+                    ThrowsMessage<std::system_error>(HasSubstr("not a regular file")));
+    }
+    EXPECT_THAT([&] { ReadFile(folder / "large", 1000); }, ThrowsMessage<std::system_error>(HasSubstr("too large")));
+    EXPECT_EQ(ReadFile(folder / "large", 1001).size(), 1001u);
+
+    // Nor is a pipe that stands where a file is about to be written.
+    ASSERT_EQ(mkfifo((folder / fmt::format(".file.{}.tmp", getpid())).c_str(), 0600), 0);
+    WriteFileDurably(folder / "file", "new");
+    EXPECT_EQ(ReadFile(folder / "file"), "new");
+}
+
+TEST(Files, WhatIsSetAsideStaysBesideItsReplacementUnderAFreeName) {
+    const Testing::TemporaryFolder folder;
+    folder.Write("save.damaged", "first");
+    for (const char* bytes : {"second", "third"}) {
+        folder.Write("save", bytes);
+        SetAside(folder / "save");
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "save"));
+    EXPECT_EQ(ReadFile(folder / "save.damaged"), "first");
+    EXPECT_EQ(ReadFile(folder / "save.damaged2"), "second");
+    EXPECT_EQ(ReadFile(folder / "save.damaged3"), "third");
+    EXPECT_THROW(SetAside(folder / "save"), std::filesystem::filesystem_error);
 }
 
 TEST(Files, FailuresNameTheFile) {

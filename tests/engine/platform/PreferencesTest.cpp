@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "support/TemporaryFolder.h"
 
@@ -48,7 +50,7 @@ TEST_F(PreferencesTest, ValuesAndDeletionsOutlastTheRunWithoutAFlush) {
     EXPECT_THAT(logged, testing::IsEmpty());
 }
 
-TEST_F(PreferencesTest, ADamagedFileGivesTheDefaultsAndOneWarning) {
+TEST_F(PreferencesTest, ADamagedFileGivesTheDefaultsAndOneWarningAndStaysBesideTheNewOne) {
     const std::string damaged[] = {"",
                                    R"({"a": 1, "b)",
                                    "\xff\x01",
@@ -56,13 +58,32 @@ TEST_F(PreferencesTest, ADamagedFileGivesTheDefaultsAndOneWarning) {
                                    R"({"a": 1, "b": null})",
                                    R"({"a": 1, "b": 99999999999})",
                                    R"({"a": 1, "b": 1e300})",
-                                   std::string(100'000, '[')};
+                                   std::string(100'000, '['),
+                                   R"({"a": 1, "b": ")" + std::string(2'000'000, 'x') + R"("})"};
+    const auto file = folder / "data/preferences.json";
     for (const std::string& text : damaged) {
         SCOPED_TRACE(text.substr(0, 40));
         folder.Write("data/preferences.json", text);
-        EXPECT_EQ(Restart().GetInt("a", 5), 5);
+        Restart().SetInt("a", 6);
+        EXPECT_EQ(Service<Preferences>().GetInt("b", 5), 5);
+        Service<Preferences>().Flush();
         EXPECT_THAT(logged, testing::ElementsAre(LogLevel::Warning));
+        EXPECT_EQ(ReadFile(file.string() + ".damaged"), text);
+        std::filesystem::remove(file.string() + ".damaged");
     }
+}
+
+TEST_F(PreferencesTest, AnythingButAFileInItsPlaceIsSetAsideAtOnce) {
+    const auto file = folder / "data/preferences.json";
+    std::filesystem::create_directories(file.parent_path());
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    EXPECT_EQ(Restart().GetInt("a", 5), 5);
+    EXPECT_EQ(std::filesystem::status(file.string() + ".damaged").type(), std::filesystem::file_type::fifo);
+
+    std::filesystem::create_directory(file);
+    EXPECT_EQ(Restart().GetInt("a", 5), 5);
+    EXPECT_TRUE(std::filesystem::is_directory(file.string() + ".damaged2"));
+    EXPECT_THAT(logged, testing::ElementsAre(LogLevel::Warning));
 }
 
 TEST_F(PreferencesTest, AFailedFlushIsLoggedAndTriedAgain) {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "PlaythroughTest.h"
 #include "kelmor/diary/record/DiaryData.h"
 #include "kelmor/diary/record/DiarySO.h"
@@ -104,6 +106,38 @@ TEST_F(PlayerDataTest, WhatASaveNamesButTheGameLacksIsPassedOver) {
     EXPECT_TRUE(Saved().ActiveObjectiveList().empty());
     EXPECT_EQ(player.GetItemAmount(Asset<ItemSO>("Bread")), 0);
     EXPECT_EQ(Saved().GetPlayerData().inventoryDataList->size(), 1u);
+}
+
+TEST_F(PlayerDataTest, ListsThatTheGameKeepsUniqueAreMadeSoAndAnOutsizedSaveIsSetAside) {
+    PlayerDataManager& player = LoadPlaythrough();
+    std::string guides, lines;
+    for (int i = 0; i < 5'000; ++i) {
+        guides += R"("First", "Second", "First |(GuideSO)|", "Gone", )";
+        lines += fmt::format(R"({{"itemObjectId": "Bread", "_amount": {}}}, )", i + 1);
+    }
+    ASSERT_TRUE(Load(Saved(), R"({"day": 1, "unlockedGuideIdList": [)" + guides + R"("Second"],
+        "inventoryDataList": [)" + lines +
+                                  R"({"itemObjectId": "Soup", "_amount": 1}]})"));
+    TakeWarnings();
+    player.Reinitialize();
+    EXPECT_THAT(player.UnlockedGuides(), ElementsAre(&Asset<GuideSO>("First"), &Asset<GuideSO>("Second")));
+    EXPECT_THAT(Saved().GetPlayerData().unlockedGuideIdList,
+                ElementsAre("First", "Second", "First |(GuideSO)|", "Gone"));
+    EXPECT_EQ(player.GetItemAmount(Asset<ItemSO>("Bread")), 1) << "the first line, as the game only ever saw";
+    EXPECT_EQ(Saved().GetPlayerData().inventoryDataList->size(), 2u);
+
+    std::string million;
+    for (int i = 0; i < 1'000'000; ++i) million += R"("First",)";
+    EXPECT_FALSE(Load(Saved(), R"({"day": 1, "unlockedGuideIdList": [)" + million + R"("First"]})"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(testing::AllOf(testing::HasSubstr("set aside"), testing::HasSubstr("too large"))));
+    EXPECT_TRUE(
+        std::filesystem::exists(SaveManager::GetSavePath("Save 0", Saved().SaveFileName()).string() + ".damaged"));
+    EXPECT_EQ(Saved().GetPlayerData().inventoryDataList->size(), 2u) << "the game as it was";
+
+    LoadScene("- {template: managers/global-progress}", "progress");
+    ASSERT_TRUE(Load(Progress(), R"({"unlockedGalleryIdList": ["Sunset", "Sunset", "Sunset |(GallerySO)|"]})"));
+    EXPECT_THAT(Progress().GetGlobalProgressData().GetUnlockedGallery(), ElementsAre(&Asset<GallerySO>("Sunset")));
 }
 
 TEST_F(PlayerDataTest, AnAbsurdDayOrSumMarksTheFileAsDamaged) {

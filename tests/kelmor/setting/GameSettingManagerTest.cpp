@@ -63,10 +63,13 @@ TEST_F(GameSettingManagerTest, DamagedValuesLeaveTheGamePlayable) {
     stored.SetInt("height", 720);
     stored.SetText("DateFormat", "yyyy/MM/dd");
     stored.SetText("language", "Eel");
+    stored.SetInt("DialogAutoNextRangeValue", 1000);
 
     const Settings& settings = Start();
     EXPECT_EQ(settings.mixer->GetParameter(Settings::MIXER_MASTER_VOLUME), 1);
     EXPECT_GT(settings.DialogTypingValue(), 0);
+    EXPECT_EQ(settings.DialogRangeValue(), 1) << "the slowest typing that the slider offers";
+    EXPECT_EQ(settings.DialogAutoContinueRangeValue(), 5) << "the longest wait that the slider offers";
     EXPECT_EQ(Settings::FpsLimit(), -1);
     EXPECT_EQ(Service<Screen>().Size(), DESIGN_SIZE);
     EXPECT_EQ(Settings::CurrentDateFormat(), "dd-MM-yyyy");

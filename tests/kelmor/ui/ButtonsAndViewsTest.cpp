@@ -1,3 +1,5 @@
+#include "engine/input/PointerEvent.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Text.h"
 #include "engine/ui/widgets/Button.h"
@@ -8,6 +10,7 @@
 #include "kelmor/ui/button/ToggleButton.h"
 #include "kelmor/ui/button/TweenButton.h"
 #include "kelmor/ui/drag/DragAreaUIBehaviour.h"
+#include "kelmor/ui/drag/DragUIBehaviour.h"
 #include "kelmor/ui/view/BlinkUIBehaviour.h"
 #include "kelmor/ui/view/FeedbackUI.h"
 #include "kelmor/ui/view/MainUI.h"
@@ -125,6 +128,30 @@ TEST_F(ButtonsAndViewsTest, TheDragClampHeedsAnchorsAndAddsBothCorrections) {
     };
     EXPECT_EQ(clamped("Cornered"), Vec2(80, 0));
     EXPECT_EQ(clamped("TooWide"), Vec2(5, 0));
+}
+
+TEST_F(ButtonsAndViewsTest, WhatWasDraggedToTheEdgeOfAWideWindowIsInReachWhenItNarrows) {
+    auto& screen = Engine::Service<Engine::Screen>();
+    screen.SetResolution({2560, 1080});
+    LoadScene(R"(
+- name: Desk
+  template: ui/canvas
+  children:
+    - name: Reading
+      children:
+        - {name: Memo, size: [400, 300], DragUIBehaviour: {parentRectTransform: .}}
+        - {name: Book, size: [400, 300], DragUIBehaviour: {parentRectTransform: .}})");
+    for (const char* name : {"Memo", "Book"}) {
+        Engine::PointerEvent drag{.delta = {5000, 0}, .dragged = &Find(name), .isDragging = true};
+        Find<DragUIBehaviour>(name).OnDrag(drag);
+    }
+    const auto place = [](const char* name) { return Find(name).GetTransform().AnchoredPosition(); };
+    EXPECT_EQ(place("Memo"), Vec2(1080, 0));
+    Find("Book").SetActive(false);  // Shut, it is in reach when it opens again.
+
+    screen.SetResolution({1920, 1080});
+    EXPECT_EQ(place("Memo"), Vec2(760, 0));
+    EXPECT_EQ(place("Book"), Vec2(760, 0));
 }
 
 }  // namespace

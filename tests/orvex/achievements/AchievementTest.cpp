@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "engine/platform/Files.h"
 #include "engine/reflect/Type.h"
 #include "engine/text/Text.h"
@@ -113,12 +115,24 @@ TEST_F(AchievementTest, AStatisticWithoutItsVariableIsCaughtByTheCheckAndSendsNo
     EXPECT_EQ(Get("Unlocks"), 0);
 }
 
-TEST_F(AchievementTest, ADamagedRecordCostsOnlyTheAchievements) {
+TEST_F(AchievementTest, ADamagedRecordOrAPipeIsSetAsideAndKeptWhilePlayGoesOn) {
+    const std::filesystem::path file = DataFolder() / "achievements.json";
+    const std::string damaged = R"({"busy": 2, "rich":)";
     Restart();
-    Engine::WriteFileDurably(DataFolder() / "achievements.json", "{\"rich\":");
+    Engine::WriteFileDurably(file, damaged);
     Start();
-    EXPECT_EQ(TakeWarnings().size(), 1u);
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("set aside")));
     EXPECT_TRUE(GamesServiceManager::Initialized());
+    Set("Coins", 1);
+    EXPECT_EQ(Engine::ReadFile(file), "{\n  \"busy\": 1\n}\n");
+    EXPECT_EQ(Engine::ReadFile(file.string() + ".damaged"), damaged);
+
+    Restart();
+    std::filesystem::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    Start();
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("set aside")));
+    EXPECT_EQ(std::filesystem::status(file.string() + ".damaged2").type(), std::filesystem::file_type::fifo);
 }
 
 TEST_F(AchievementTest, AStatisticGoesToAndComesFromTheActivePlatformsOnly) {

@@ -1,7 +1,9 @@
 #include <fmt/format.h>
+#include <sys/stat.h>
 
 #include "Ledger.h"
 #include "engine/platform/Files.h"
+#include "engine/render/CanvasGroup.h"
 #include "orvex/channel/BoolEventChannelSO.h"
 #include "orvex/save_system/SaveLoadEventChannelSO.h"
 #include "orvex/save_system/SaveManager.h"
@@ -20,11 +22,13 @@ protected:
     SaveSystemManagerTest() {
         AddAssets(R"(
             LedgerSO: {Books: {saveFileName: Books}, Records: {saveFileName: Records}}
-            BoolEventChannelSO: {Screen: {}, Indicator: {}, Small: {}})");
+            BoolEventChannelSO: {Screen: {}, Indicator: {}, Small: {}}
+            BaseEventChannelSO: {SaveFailed: {}})");
     }
 
     void Start(int profiles = 0) {
         Asset<BaseEventChannelSO>("GlobalProgressLoadedChannel").RegisterListener([this] { heard += "global "; });
+        Asset<BaseEventChannelSO>("SaveFailed").RegisterListener([this] { heard += "failed "; });
         for (const std::string name : {"Screen", "Indicator", "Small"}) {
             Asset<BoolEventChannelSO>(name).RegisterListener(
                 [this, name](bool isOn) { heard += (isOn ? "+" : "-") + name + " "; });
@@ -46,7 +50,8 @@ protected:
                 savingIndicatorChannel: Indicator
                 savingIndicatorNoBackgroundChannel: Small
                 onGlobalProgressLoadedChannel: GlobalProgressLoadedChannel
-                saveGlobalProgressChannel: SaveGlobalProgressChannel)",
+                saveGlobalProgressChannel: SaveGlobalProgressChannel
+                onSaveFailedChannel: SaveFailed)",
                               profiles));
         SaveSystemManager::ReadSaveSlot();
     }
@@ -143,10 +148,29 @@ TEST_F(SaveSystemManagerTest, AFolderThatCannotBeWrittenChangesNothingAndStillCa
     Engine::WriteFileDurably(FileOf(1).parent_path(), "a file where the folder belongs");
     Start();
     Request("LoadSaveChannel", {.saveSlot = "Save 0"});
-    SaveDay(2);
+    Books().ledger->day = 2;
+    Request("SaveChannel");
+    RunSeconds(0.4f);
+    EXPECT_EQ(heard, "") << "the player hears of it as the save ends";
+    RunSeconds(0.8f);
+    EXPECT_EQ(heard, "failed done");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot write")));
     EXPECT_THAT(Days(), ElementsAre(1, 0, 0, 0, 0, 0, 0, 0, 0, 0));
     EXPECT_EQ(Manager().CurrentSlot(), "Save 0");
+}
+
+TEST_F(SaveSystemManagerTest, TheGameSaysSoForAWhileWhenASaveFails) {
+    Engine::WriteFileDurably(SaveManager::Path(), "a file where the saves belong");
+    LoadScene(
+        "[{template: managers/databases}, {template: managers/save-system}, {template: managers/saving-indicator}]");
+    const auto& notice = Find<Engine::CanvasGroup>("SavingIndicator/NotSavedNotice");
+    Request("NewGameChannel");
+    Request("SaveChannel", {.showSaveIndicator = true});
+    RunSeconds(1.5f);
+    EXPECT_EQ(notice.Alpha(), 1);
+    TakeErrors();
+    RunSeconds(6);
+    EXPECT_EQ(notice.Alpha(), 0);
 }
 
 TEST_F(SaveSystemManagerTest, DamagedAndVanishedFilesLeaveTheOtherSlotsUsable) {
@@ -167,6 +191,25 @@ TEST_F(SaveSystemManagerTest, DamagedAndVanishedFilesLeaveTheOtherSlotsUsable) {
 
     Request("LoadSaveChannel", {.saveSlot = "Save 2"});
     EXPECT_EQ(Books().ledger->day, 4);
+}
+
+TEST_F(SaveSystemManagerTest, AnythingButAFileInASavesPlaceIsSetAsideAtOnce) {
+    const auto global = SaveManager::GetSavePath("", "Records");
+    std::filesystem::create_directories(FileOf(0).parent_path());
+    ASSERT_EQ(mkfifo(global.c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo(FileOf(0).c_str(), 0600), 0);
+    std::filesystem::create_directories(FileOf(1));
+    PutOnDisk(2, 4);
+    Start();
+    EXPECT_EQ(heard, "global ");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Records.vessik"), HasSubstr("Save 0"), HasSubstr("Save 1")));
+    EXPECT_THAT(Days(), ElementsAre(0, 0, 4, 0, 0, 0, 0, 0, 0, 0));
+    EXPECT_EQ(std::filesystem::status(global.string() + ".damaged").type(), std::filesystem::file_type::fifo);
+    EXPECT_TRUE(std::filesystem::is_directory(FileOf(1).string() + ".damaged"));
+
+    SaveManager::WriteFile(std::string(800'000, ' ') + R"({"day":5,"saveDate":"2001-01-01"})", FileOf(3));
+    EXPECT_FALSE(SaveManager::LoadGameData(Books(), "Save 3"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Save 3"), HasSubstr("too large"))));
 }
 
 TEST_F(SaveSystemManagerTest, ADeleteMustNameItsSlot) {

@@ -176,6 +176,17 @@ TEST_F(SceneLoaderTest, ALoadDuringAnUnloadKeepsEveryCallbackAndTheScreenDark) {
               "dark loading left:Page UnloadCutscene! LoadCutscene! left:Menu loaded ready:Menu LoadMenu! clear");
 }
 
+// Each change holds the screen dark until it ends, so that nobody else's hold is let go early.
+TEST_F(SceneLoaderTest, AChangeAskedForAsAnOverlayLeavesDarkensTheScreenForItself) {
+    GoTo("Yard");
+    Request("LoadCutscene", "Film", {.callback = [this] { Request("LoadLocation", "Menu"); }});
+    Settle();
+    Request("UnloadCutscene", "Film", {.showLoadingScreen = false});
+    EXPECT_EQ(
+        Settle(),
+        "dark left:Film music-anew UnloadCutscene! dark clear loading left:Yard loaded ready:Menu LoadLocation! clear");
+}
+
 TEST_F(SceneLoaderTest, OverlaysGoWithTheirMainSceneAndNeverCallBack) {
     GoTo("Yard");
     Request("LoadDiary", "Page");
@@ -213,7 +224,7 @@ TEST_F(SceneLoaderTest, QueuedRequestsRunOneAfterTheOther) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("nowhere")));
     Request("Queued", "Yard", {.showLoadingScreen = false});
     Request("Queued", "Menu", {.showLoadingScreen = false});
-    EXPECT_EQ(Settle(), "dark left: music-on ready:Yard Queued! left:Yard ready:Menu Queued! clear");
+    EXPECT_EQ(Settle(), "dark left: music-on ready:Yard Queued! dark clear left:Yard ready:Menu Queued! clear");
 }
 
 TEST_F(SceneLoaderTest, ARequestThatNobodyServesCallsBackOnlyIfItResolvesItself) {

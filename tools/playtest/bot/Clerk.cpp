@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/CanvasGroup.h"
 #include "kelmor/car/CarTypeSO.h"
 #include "kelmor/cashier/CashWindow.h"
 #include "kelmor/cashier/uv/UVFlashLight.h"
@@ -108,8 +109,17 @@ bool Clerk::WorkBooth() {
 
     if (!controls.IsUnlocked("TillKey")) return false;
     if (!Desk().IsOpened()) return controls.Press("TillKey");
-    if (!controls.CanPress("DenyKey") && controls.Press("PeekKey")) return true;
+    if (!controls.CanPress("DenyKey") && IsPeeking() && controls.Press("PeekKey")) return true;
     return Visit().hasFinishDialog && Desk().IsAtRest() && ServeCar();
+}
+
+// Only a desk that has been seen through comes back with a peek. Keys that a window covers would stay covered, and each
+// peek would only fade the desk out and in again.
+bool Clerk::IsPeeking() {
+    return std::ranges::any_of(controls.All("CashDesk/Counter"), [](const Object* counter) {
+        const auto* group = counter->GetComponent<CanvasGroup>();
+        return group && !group->IsInteractable();
+    });
 }
 
 void Clerk::Idle() {

@@ -48,6 +48,7 @@ private:
     bool TidyUp();
     bool GoOn();
     bool WorkBooth();
+    bool IsPeeking();
     void Idle();
 
     float idleSeconds = 0;

@@ -153,8 +153,9 @@ void HandTransceiver::UpdateHoldTime() {
 void HandTransceiver::SetCallProgress(float normalizedValue) {
     if (normalizedValue >= 1) return StartDetain();
 
-    callProgressFillImage->SetFillAmount(normalizedValue);
-    if (isCalling != (normalizedValue > 0)) UpdateStateText(normalizedValue > 0);
+    const float progress = std::max(normalizedValue, 0.0f);  // A curve may dip below its start.
+    callProgressFillImage->SetFillAmount(progress);
+    if (isCalling != (progress > 0)) UpdateStateText(progress > 0);
 }
 
 void HandTransceiver::UpdateStateText(bool calling) {

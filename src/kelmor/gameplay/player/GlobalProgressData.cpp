@@ -39,10 +39,9 @@ void GlobalProgressData::ClearGallery() {
 }
 
 void GlobalProgressData::LoadSOReferences() {
-    // An id that finds nothing stays in its list: another build of the game may know it.
     unlockedGalleryList.clear();
-    for (const std::string& id : unlockedGalleryIdList) {
-        if (auto* gallery = Orvex::DatabaseRegistrySO::GetAsset<GallerySO>(id)) unlockedGalleryList.push_back(gallery);
+    for (GallerySO* gallery : Orvex::DatabaseRegistrySO::GetUniqueAssets<GallerySO>(unlockedGalleryIdList)) {
+        unlockedGalleryList.push_back(gallery);
     }
     DiaryPages::LoadSOReferences(playerDiaryDataList);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <tuple>
 
 #include "engine/localization/DatePattern.h"
@@ -108,8 +109,8 @@ void PlayerData::LoadSOReferences() {
 
 void PlayerData::LinkGuides() {
     unlockedGuides.clear();
-    for (const std::string& id : unlockedGuideIdList) {
-        if (GuideSO* guide = DatabaseRegistrySO::GetAsset<GuideSO>(id)) unlockedGuides.push_back(guide);
+    for (GuideSO* guide : DatabaseRegistrySO::GetUniqueAssets<GuideSO>(unlockedGuideIdList)) {
+        unlockedGuides.push_back(guide);
     }
 }
 
@@ -121,6 +122,10 @@ void PlayerData::LinkDiaries() {
 void PlayerData::LinkInventory() {
     if (!inventoryDataList) inventoryDataList = std::make_shared<InventoryDataList>();
     std::erase(*inventoryDataList, nullptr);
+    // The game keeps one line an item, and only ever sees the first.
+    std::set<std::string> seenItems;
+    std::erase_if(*inventoryDataList,
+                  [&seenItems](const auto& line) { return !seenItems.insert(line->ItemObjectId()).second; });
     for (const auto& line : *inventoryDataList) line->LoadSOReferences();
 }
 

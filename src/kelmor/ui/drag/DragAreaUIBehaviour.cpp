@@ -3,6 +3,7 @@
 #include "engine/reflect/Type.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/Transform.h"
+#include "kelmor/ui/drag/DragUIBehaviour.h"
 
 namespace Kelmor {
 namespace {
@@ -33,6 +34,13 @@ Engine::Vec2 DragAreaUIBehaviour::CalculateUIPosition(const Engine::Transform& r
     const Engine::Ref<Engine::Canvas> parentCanvas = GetObject().GetComponentInParents<Engine::Canvas>();
     return KeepInside(rectTransformArea->LocalRect(), rectObject, rect,
                       originalPosition + delta / parentCanvas->ScaleFactor());
+}
+
+void DragAreaUIBehaviour::OnResized() {
+    const auto handles = GetObject().GetComponentsInChildren<DragUIBehaviour>(Engine::Search::IncludeInactive);
+    for (DragUIBehaviour* handle : handles) {
+        if (handle->DragArea() == this) handle->OnDragAreaResized();
+    }
 }
 
 Engine::Vec2 DragAreaUIBehaviour::CalculateValidPosition(const Engine::Transform& rectTransformArea,

@@ -19,6 +19,10 @@ public:
     static Engine::Vec2 CalculateValidPosition(const Engine::Transform& rectTransformArea,
                                                const Engine::Transform& rectObject);
 
+protected:
+    /// What was dragged to an edge stays in reach when the area shrinks, as the whole canvas does with the window.
+    void OnResized() override;
+
 private:
     Engine::Ref<Engine::Transform> rectTransformArea;  // By default its own.
 };

@@ -42,6 +42,8 @@ public:
     }
     void RemoveOnInvalidDropListener(const Engine::Callback<Engine::Vec2>& listener) { onInvalidDrop.Remove(listener); }
 
+    /// An entry that has been put down lies in the space of the area it was dropped on, whose owner keeps it.
+    void OnDragAreaResized() override {}
     void OnInitializePotentialDrag(Engine::PointerEvent& event) final;
     void OnPointerDown(Engine::PointerEvent& event) override;
     void OnDrag(Engine::PointerEvent& event) override;

@@ -21,6 +21,11 @@ void DragUIBehaviour::OnDrag(Engine::PointerEvent& event) {
         dragAreaUIBehaviour->CalculateUIPosition(moved, moved.LocalRect(), moved.AnchoredPosition(), event.delta));
 }
 
+void DragUIBehaviour::OnDragAreaResized() {
+    if (parentRectTransform)
+        parentRectTransform->SetAnchoredPosition(dragAreaUIBehaviour->CalculateUIPosition(*parentRectTransform));
+}
+
 Engine::Transform* DragUIBehaviour::GetDragAreaTransform() const {
     return dragAreaUIBehaviour ? &dragAreaUIBehaviour->GetTransform() : nullptr;
 }

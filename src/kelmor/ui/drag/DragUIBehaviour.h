@@ -19,6 +19,9 @@ public:
     void OnDrag(Engine::PointerEvent& event) override;
     /// Where an owner puts what is picked up, for as long as it moves. None without a drag area.
     Engine::Transform* GetDragAreaTransform() const;
+    DragAreaUIBehaviour* DragArea() const { return dragAreaUIBehaviour.Get(); }
+    /// Its area has changed size: what it moves goes back inside, where a drag would take it.
+    virtual void OnDragAreaResized();
 
 protected:
     void OnCreated() override;

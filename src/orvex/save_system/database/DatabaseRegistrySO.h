@@ -1,7 +1,10 @@
 #pragma once
 
 #include <map>
+#include <set>
+#include <string>
 #include <typeindex>
+#include <vector>
 
 #include "orvex/save_system/database/BaseDatabaseSO.h"
 
@@ -26,6 +29,21 @@ public:
         T* asset = database ? database->GetObjectAsset<T>(id) : nullptr;
         if (!asset) LogNotFound(typeid(T), id);
         return asset;
+    }
+
+    /// What a saved list of ids that the game keeps unique names, each asset once and in the order first named.
+    /// Repeated ids leave the list; an id that finds nothing stays in it, since another build of the game may know it.
+    template <class T>
+    static std::vector<T*> GetUniqueAssets(std::vector<std::string>& ids) {
+        std::set<std::string> seenIds;
+        std::erase_if(ids, [&seenIds](const std::string& id) { return !seenIds.insert(id).second; });
+        std::vector<T*> assets;
+        std::set<const T*> seenAssets;
+        for (const std::string& id : ids) {
+            T* asset = GetAsset<T>(id);
+            if (asset && seenAssets.insert(asset).second) assets.push_back(asset);
+        }
+        return assets;
     }
 
     /// Empty for a type without a database.

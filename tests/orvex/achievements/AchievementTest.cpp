@@ -2,6 +2,7 @@
 
 #include "engine/platform/Files.h"
 #include "engine/reflect/Type.h"
+#include "engine/text/Text.h"
 #include "orvex/achievements/AchievementManager.h"
 #include "orvex/achievements/GamesServiceManager.h"
 #include "orvex/achievements/StatsVariableSO.h"
@@ -139,6 +140,23 @@ TEST_F(AchievementTest, AStatisticGoesToAndComesFromTheActivePlatformsOnly) {
     Asset<StatsVariableSO>("EelStats").SetStatsValue();
     Asset<StatsVariableSO>("EelStats").UpdateVariableValue();
     EXPECT_EQ(Get("Eels"), 8);
+}
+
+TEST_F(AchievementTest, TheNameShowsWithItsLabelAndNeitherShowsWhileNobodyIsSignedIn) {
+    const std::string signature = R"(
+- name: Signature
+  children:
+    - {name: Label, Text: {literal: true, text: "Playing as"}}
+    - {name: Name, Text: {literal: true}, PlayerUsernameUI: {textMesh: ., shownWithName: Signature}}
+)";
+    LoadScene(signature, "signed-in");
+    EXPECT_EQ(Find<Engine::Text>("Name").GetText(), "Player");
+    EXPECT_TRUE(Find("Signature").IsActive());
+
+    Restart();
+    LoadScene(signature, "nobody");
+    EXPECT_EQ(Find<Engine::Text>("Name").GetText(), "");
+    EXPECT_FALSE(Find("Signature").IsActiveSelf());
 }
 
 }  // namespace

@@ -18,7 +18,9 @@ public:
     /// Looks in the atlas of the sprite's folder, which is read on first use and kept for the run.
     static const Sprite::Cut* FindCut(std::string_view spriteName);
     /// Frees the pages that no enabled graphic may show, other than those prepared ahead of a draw that has yet to come
-    /// (`Renderer::Prepare`), as when a scene has been left. Their sprites stay valid.
+    /// (`Renderer::Prepare`), as when a scene has been left. Their sprites stay valid. Frees as well the pictures of
+    /// the render textures that no enabled camera draws into and no enabled image shows, such as a film's after its
+    /// scene.
     static void ReleaseUnusedPages();
     /// Frees the pages that the last `frames` frames have not drawn.
     static void ReleasePagesUndrawnFor(std::int64_t frames);

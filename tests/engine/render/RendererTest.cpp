@@ -221,7 +221,8 @@ TEST_F(RendererTest, APageReleasedUnseenIsReadAgainToDrawOrHitTest) {
 - {name: Disc, size: [40, 40], Image: {sprite: swatch/shapes/disc, alphaHitThreshold: 0.5}}
 - {position: [-40, 40], size: [10, 10], Image: {sprite: swatch/shapes/stripes}})");
     Image& disc = Find<Image>("Disc");
-    // The second time, the page comes back with room for the half-size copy of the stripes, drawn shrunk the first.
+    // The second time, the page comes back without room for the half-size copy of the stripes, which takes memory for
+    // as long as the page is held, and makes the copy again as they are drawn shrunk.
     for (int time = 0; time < 2; ++time) {
         Expect({{0, 0, LIT}, {18, 18, DARK}, {-40, 40, 0x808080}});
         EXPECT_TRUE(disc.HitTest({0, 0}));
@@ -279,6 +280,28 @@ TEST_F(RendererTest, LeavingAScenePutsAsidePagesThatNothingShowsOrAwaits) {
     Atlas::ReleaseUnusedPages();
     later.SetEnabled(true);
     EXPECT_EQ(renderer.DecodedPictures(), decoded + 4);
+}
+
+TEST_F(RendererTest, LeavingAScenePutsAsideTheCameraPicturesThatNothingShows) {
+    Show(R"(
+- {name: Drawer, Camera: {orthographicSize: 25, layers: [Far], targetTexture: Picture}}
+- {layer: Far, Image: {sprite: swatch/shapes/quarters}}
+- {name: Shown, position: [0, 30], Image: {texture: Picture}})");
+    Camera& drawer = Find<Camera>("Drawer");
+    Image& shown = Find<Image>("Shown");
+    Expect({{-5, 35, RED}});
+
+    // What shows the picture keeps it, though nothing draws into it now.
+    drawer.SetEnabled(false);
+    Atlas::ReleaseUnusedPages();
+    Expect({{-5, 35, RED}});
+
+    shown.SetEnabled(false);
+    Atlas::ReleaseUnusedPages();
+    shown.SetEnabled(true);
+    Expect({{-5, 35, DARK}});
+    drawer.SetEnabled(true);
+    Expect({{-5, 35, RED}});
 }
 
 TEST_F(RendererTest, AGridOfAlternatingTexturesTakesOneCallForEach) {

@@ -15,7 +15,7 @@ Texture::Texture(Int2 size, TextureFormat format) : size(size), format(format) {
 
 Texture::Texture(Int2 size, std::filesystem::path file, bool drawnShrunk) : Texture(size) {
     this->file = std::move(file);
-    this->drawnShrunk = drawnShrunk;
+    cookedShrunk = this->drawnShrunk = drawnShrunk;
 }
 
 Texture::Texture(const Bitmap& picture) : Texture(picture.Size()) {
@@ -55,6 +55,7 @@ void Texture::Release() const {
     resident = nullptr;
     fileAlpha = std::vector<std::uint8_t>();
     sentAhead = false;
+    drawnShrunk = cookedShrunk;
 }
 
 float Texture::AlphaAt(Vec2 texel) const {

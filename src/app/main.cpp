@@ -21,7 +21,7 @@ void Play(const Brennock::LaunchOptions& options, const std::string& scene) {
     for (Clock::time_point last = Clock::now(); !application.IsQuitting(); screen.WaitForNextFrame()) {
         const Clock::time_point now = Clock::now();
         screen.PollEvents();
-        application.RunFrame(std::chrono::duration<float>(now - std::exchange(last, now)).count());
+        application.RunFrame(std::chrono::duration<double>(now - std::exchange(last, now)).count());
     }
 }
 

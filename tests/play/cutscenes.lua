@@ -44,7 +44,11 @@ for _, cutscene in ipairs(PROGRAMME) do
     if name == "Trailer" then assert(hears("trailer"), "the film is silent") end
     if page >= #cutscene - cutscene.presses then
       await_ready("NextCutscene")
-      click("NextCutscene")
+      if name == "News" and not TOUCH then
+        key("Space") -- as in a conversation
+      else
+        click("NextCutscene")
+      end
     end
   end
 

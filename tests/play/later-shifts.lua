@@ -45,6 +45,7 @@ local function close_the_day()
 end
 
 new_game()
+local savings = variable("MoneyVar")
 open_the_booth {"RuleBook", "OffenseBook"}
 prove("Plate")
 charge("CarKey")
@@ -71,5 +72,5 @@ close_the_day()
 
 -- Odo's eel saves one of the two suppers.
 local WAGES, JOSS, FOOD, COAL, RENT = 13 + 14, 30, 40, 25, 50
-assert(variable("MoneyVar") == 60 + WAGES + 2 * (JOSS - COAL) - FOOD - RENT)
+assert(variable("MoneyVar") == savings + WAGES + 2 * (JOSS - COAL) - FOOD - RENT)
 assert(variable("MissedBillsVar") == 0)

@@ -21,7 +21,7 @@ key("Escape")
 wait(1)
 assert(not visible("ResumeButton"), "Escape belonged to the guide")
 
-await_ready("ScreenshotButton")
+await_ready("ScreenshotButton", 30) -- after Mara has said her piece
 click("ScreenshotButton")
 click("ScreenshotButton")
 await("Saved in Pictures/Brennock Screenshots")

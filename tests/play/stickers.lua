@@ -55,6 +55,16 @@ function decorate()
   shot("typing")
   key("Escape")
   carry("TeaSticker/Grip", on_book(420, -20))
+  -- Two clicks 0.2 s apart, from click to click, are a double click, and turn a stepped sticker by a step. A press
+  -- takes a frame to point and one to press, so the second click comes 9 + 3 frames after the first.
+  local upright_tea = place_of("TeaSticker/Grip").w
+  press("TeaSticker/Grip")
+  release()
+  wait(9 / 60)
+  press("TeaSticker/Grip")
+  release()
+  wait(0.4)
+  assert(place_of("TeaSticker/Grip").w > upright_tea * 1.1, "a double click 0.2 s long did not turn the tea")
   shot("decorated")
 
   click("CloseTray")

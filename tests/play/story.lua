@@ -5,7 +5,12 @@ require "shift"
 
 local function wave_through(class_key, parting_words, wants_no_change)
   charge(class_key)
-  wait(12) -- Some will not be interrupted.
+  -- Some will not be interrupted: wait until they have had their say.
+  wait(1)
+  for _ = 1, 400 do
+    if not visible("Spoken") then break end
+    wait(0.1)
+  end
   if not wants_no_change then give_change() end
   click_when_ready("PrintKey")
   listen_until(parting_words)

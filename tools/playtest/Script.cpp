@@ -18,6 +18,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/PointerTarget.h"
 #include "engine/video/VideoPlayer.h"
 #include "orvex/utility/variable/VariableSO.h"
 #include "playtest/Player.h"
@@ -81,6 +82,7 @@ public:
     void Variable();
     void Screen();
     void Where();
+    void At();
     void Pictures();
     void Heard();
 
@@ -253,6 +255,12 @@ void Call::Where() {
           Sight::IsInteractable(object) && Sight::ReachablePoint(object)});
 }
 
+void Call::At() {
+    Object* front = Engine::PointerTarget::At(GivenPoint(1)).hit;
+    if (front) return Push(front->Path());
+    lua_pushnil(lua);
+}
+
 std::optional<int> Call::OptionalField(int argument, const char* name) const {
     if (!lua_istable(lua, argument)) return std::nullopt;
     const bool isGiven = lua_getfield(lua, argument, name) != LUA_TNIL;
@@ -304,19 +312,33 @@ int Bound(lua_State* lua) {
 }
 
 constexpr luaL_Reg FUNCTIONS[] = {
-    {"click", Bound<&Call::Click>},       {"hold", Bound<&Call::Hold>},
-    {"drag", Bound<&Call::Drag>},         {"hover", Bound<&Call::Hover>},
-    {"press", Bound<&Call::Press>},       {"move", Bound<&Call::Move>},
-    {"release", Bound<&Call::Release>},   {"scroll", Bound<&Call::Scroll>},
-    {"key", Bound<&Call::Key>},           {"type_text", Bound<&Call::TypeText>},
-    {"resize", Bound<&Call::Resize>},     {"wait", Bound<&Call::Wait>},
-    {"await", Bound<&Call::Await>},       {"await_ready", Bound<&Call::AwaitReady>},
-    {"restart", Bound<&Call::Restart>},   {"shot", Bound<&Call::Shot>},
-    {"play", Bound<&Call::Play>},         {"visible", Bound<&Call::Visible>},
-    {"text", Bound<&Call::Text>},         {"variable", Bound<&Call::Variable>},
-    {"screen", Bound<&Call::Screen>},     {"where", Bound<&Call::Where>},
-    {"pictures", Bound<&Call::Pictures>}, {"heard", Bound<&Call::Heard>},
-    {"measure", Bound<&Call::Measure>},   {nullptr, nullptr},
+    {"click", Bound<&Call::Click>},
+    {"hold", Bound<&Call::Hold>},
+    {"drag", Bound<&Call::Drag>},
+    {"hover", Bound<&Call::Hover>},
+    {"press", Bound<&Call::Press>},
+    {"move", Bound<&Call::Move>},
+    {"release", Bound<&Call::Release>},
+    {"scroll", Bound<&Call::Scroll>},
+    {"key", Bound<&Call::Key>},
+    {"type_text", Bound<&Call::TypeText>},
+    {"resize", Bound<&Call::Resize>},
+    {"wait", Bound<&Call::Wait>},
+    {"await", Bound<&Call::Await>},
+    {"await_ready", Bound<&Call::AwaitReady>},
+    {"restart", Bound<&Call::Restart>},
+    {"shot", Bound<&Call::Shot>},
+    {"play", Bound<&Call::Play>},
+    {"visible", Bound<&Call::Visible>},
+    {"text", Bound<&Call::Text>},
+    {"variable", Bound<&Call::Variable>},
+    {"screen", Bound<&Call::Screen>},
+    {"where", Bound<&Call::Where>},
+    {"at", Bound<&Call::At>},
+    {"pictures", Bound<&Call::Pictures>},
+    {"heard", Bound<&Call::Heard>},
+    {"measure", Bound<&Call::Measure>},
+    {nullptr, nullptr},
 };
 
 int AddTraceback(lua_State* lua) {

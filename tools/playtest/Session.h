@@ -69,7 +69,7 @@ private:
 /// The real game without a window, stepped at 60 frames a game second as fast as it goes.
 class Session {
 public:
-    static constexpr float FRAME = 1.0f / 60;
+    static constexpr double FRAME = 1.0 / 60;
 
     explicit Session(SessionOptions options);
 

@@ -54,7 +54,7 @@ bool Application::Exists() {
     return current != nullptr;
 }
 
-void Application::RunFrame(float seconds) {
+void Application::RunFrame(double seconds) {
     Time::BeginFrame(seconds);
     for (const Event<>& phase : phases) Log::Guard(nullptr, [&phase] { phase.Raise(); });
 }

@@ -60,8 +60,9 @@ public:
     static bool Exists();
     const ApplicationOptions& Options() const { return options; }
 
-    /// Runs every phase once, as if `seconds` of real time had passed.
-    void RunFrame(float seconds);
+    /// Runs every phase once, as if `seconds` of real time had passed. Given in double precision, so that the clock
+    /// sums the frames as they were and not each rounded: twelve frames of 1/60 s are then 0.2 s, not more.
+    void RunFrame(double seconds);
     /// Where a service adds its own step of the frame.
     Event<>& During(FramePhase phase) { return phases[static_cast<size_t>(phase)]; }
 

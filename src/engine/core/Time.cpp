@@ -44,12 +44,14 @@ void Time::SetScale(float scale) {
     Service<Clock>().scale = std::max(0.0f, scale);
 }
 
-void Time::BeginFrame(float seconds) {
+void Time::BeginFrame(double seconds) {
     Clock& clock = Service<Clock>();
-    clock.unscaledDelta = std::clamp(seconds, 0.0f, MAX_DELTA);
+    const double step = std::clamp(seconds, 0.0, static_cast<double>(MAX_DELTA));
+    clock.unscaledDelta = static_cast<float>(step);
     clock.delta = clock.unscaledDelta * clock.scale;
-    clock.unscaledElapsed += clock.unscaledDelta;
-    clock.elapsed += clock.delta;
+    // The sums take the step unrounded, as rounding each frame to a float would make them drift.
+    clock.unscaledElapsed += step;
+    clock.elapsed += step * clock.scale;
     ++clock.frame;
 }
 

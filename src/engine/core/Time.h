@@ -25,7 +25,7 @@ public:
 
 private:
     friend class Application;
-    static void BeginFrame(float seconds);
+    static void BeginFrame(double seconds);
 };
 
 }  // namespace Engine

@@ -111,7 +111,7 @@ PointerEvent Pointer::EventHere() const {
 
 void Pointer::CountClick(Gesture& gesture) {
     PointerEvent& event = gesture.event;
-    const auto now = static_cast<float>(Time::UnscaledElapsed());
+    const double now = Time::UnscaledElapsed();
     const Ref<Object> target = gesture.clickTarget ? gesture.clickTarget : event.pressed;
     const bool follows = target && target == gesture.lastPressed && now - event.clickTime <= MULTI_CLICK_INTERVAL;
     event.clickCount = follows ? event.clickCount + 1 : 1;

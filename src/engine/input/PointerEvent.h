@@ -19,8 +19,8 @@ struct PointerEvent {
     Vec2 pressPosition;  // where the button went down
     Vec2 scroll;         // wheel notches
 
-    int clickCount = 0;   // 2 for the second of two quick presses on one object, and so on
-    float clickTime = 0;  // unscaled seconds, at the press
+    int clickCount = 0;    // 2 for the second of two quick presses on one object, and so on
+    double clickTime = 0;  // unscaled seconds, at the press
 
     Ref<Object> hit;      // the front-most object under the pointer
     Ref<Object> pressed;  // gets the release; once it is replaced, the gesture ends in no click

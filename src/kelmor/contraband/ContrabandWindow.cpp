@@ -3,6 +3,7 @@
 #include "engine/reflect/Type.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Transform.h"
+#include "engine/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "kelmor/car/CarManager.h"
 #include "kelmor/car/CarSO.h"
@@ -26,6 +27,7 @@ void ContrabandWindow::Describe(Engine::Type<ContrabandWindow>& type) {
         .Required("itemHighlightImage", &ContrabandWindow::itemHighlightImage)
         .Required("itemAdditiveHighlightImage", &ContrabandWindow::itemAdditiveHighlightImage)
         .Required("itemButton", &ContrabandWindow::itemButton)
+        .Field("itemNameText", &ContrabandWindow::itemNameText)
         .Field("autoCloseDelay", &ContrabandWindow::autoCloseDelay)
         .Required("confiscatePanel", &ContrabandWindow::confiscatePanel)
         .Required("onClickConfiscateTrunkItemChannel", &ContrabandWindow::onClickConfiscateTrunkItemChannel)
@@ -66,6 +68,7 @@ void ContrabandWindow::SetImages(const TrunkItemSO& trunkItem) {
     itemHighlightImage->SetSprite(trunkItem.GetTrunkHighlightSprite());
     itemAdditiveHighlightImage->SetSprite(trunkItem.GetTrunkHighlightSprite());
     itemAdditiveHighlightImage->SetOverrideSprite(trunkItem.GetTrunkHighlightSprite());
+    if (itemNameText) itemNameText->SetTerm(trunkItem.NameTerm());
 }
 
 void ContrabandWindow::ResetData() {

@@ -6,7 +6,8 @@
 
 namespace Engine {
 class Image;
-}
+class Text;
+}  // namespace Engine
 
 namespace Kelmor {
 
@@ -34,7 +35,8 @@ private:
 
     Engine::Ref<Engine::Image> trunkImage, itemImage, itemHighlightImage, itemAdditiveHighlightImage;
     Engine::Ref<Engine::Button> itemButton;
-    float autoCloseDelay = 0.7f;  // seconds
+    Engine::Ref<Engine::Text> itemNameText;  // May be empty; else it names the item, in the current language.
+    float autoCloseDelay = 0.7f;             // seconds
     Engine::Ref<ConfiscatePanelWindow> confiscatePanel;
     Engine::Ref<Orvex::BaseEventChannelSO> onClickConfiscateTrunkItemChannel, onConfiscateContrabandItemChannel,
         startActivityChannel;

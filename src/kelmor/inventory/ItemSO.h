@@ -15,6 +15,8 @@ public:
 
     /// In the current language.
     virtual std::string ItemName() const { return nameLocHelper.Text(); }
+    /// The term of its name, for a text that follows the language.
+    const std::string& NameTerm() const { return nameLocHelper.GetKey(); }
     Engine::Sprite* GetSprite() const { return itemImage.Get(); }
     /// The tags that show its picture inside a text, at `scaleSize` times the text's size.
     std::string GetIconSpriteText(float scaleSize) const;

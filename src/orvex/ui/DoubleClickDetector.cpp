@@ -12,7 +12,7 @@ void DoubleClickDetector::Describe(Engine::Type<DoubleClickDetector>& type) {
 }
 
 void DoubleClickDetector::OnPointerClick(Engine::PointerEvent& event) {
-    const float interval = event.clickTime - std::exchange(lastClickTime, event.clickTime);
+    const double interval = event.clickTime - std::exchange(lastClickTime, event.clickTime);
     if (event.clickCount == 2 && interval <= DOUBLE_CLICK_INTERVAL) onDoubleClick.Invoke();
 }
 

@@ -27,7 +27,7 @@ protected:
 
 private:
     Engine::WiredEvent onDoubleClick;
-    float lastClickTime = 0;
+    double lastClickTime = 0;
 };
 
 }  // namespace Orvex

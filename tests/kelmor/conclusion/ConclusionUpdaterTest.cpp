@@ -1,4 +1,5 @@
 #include "kelmor/conclusion/updater/ConclusionUpdaterAssignVariable.h"
+#include "kelmor/gameplay/player/PlayerDataManager.h"
 #include "kelmor/objective/ObjectiveData.h"
 #include "kelmor/objective/ObjectiveEventChannel.h"
 #include "kelmor/objective/ObjectiveSO.h"
@@ -50,6 +51,7 @@ TEST_F(ConclusionUpdaterTest, ObjectiveRulesAnswerOnlyTheirObjectiveAndOutcome) 
       - {objective: RentObjective, isSuccess: false, respondEvent: [Trace.Note: unpaid]})");
 
     const auto& rent = Asset<ObjectiveSO>("RentObjective");
+    Playthrough().SetMoney(0);
     Asset<ObjectiveEventChannel>("TriggerObjectiveChannel").RaiseEvent(rent);
     Asset<ObjectiveEventChannel>("ForceFinishObjectiveChannel").RaiseEvent(rent);
     EXPECT_EQ(TakeNotes(), "asked again unpaid finished");

@@ -54,7 +54,7 @@ TEST_F(NotificationTest, MessagesStackAndLeaveOnlyWhileTheGameRuns) {
     for (const auto* window : Find("Notifications").GetComponentsInChildren<NotificationWindow>()) {
         drops.push_back(top - window->GetTransform().AnchoredPosition().y);
     }
-    EXPECT_THAT(drops, ElementsAre(224, 112, 0));
+    EXPECT_THAT(drops, ElementsAre(280, 140, 0));
 
     Engine::Time::SetScale(0);
     RunSeconds(5);

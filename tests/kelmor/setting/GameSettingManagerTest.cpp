@@ -20,7 +20,9 @@ protected:
 };
 
 TEST_F(GameSettingManagerTest, EveryChoiceIsThereAfterARestartZeroesIncluded) {
-    Settings& first = Start();
+    // The shipped settings give lines longer to be read; the scale is the one that the manager is built with.
+    const std::string builtWaits = "{dialogAutoContinueTime: 2.5}";
+    Settings& first = Start(builtWaits);
     EXPECT_EQ(first.mixer->GetParameter(Settings::MIXER_MUSIC_VOLUME), 1);
     EXPECT_EQ(first.DialogTypingValue(), 50);
     EXPECT_EQ(first.DialogAutoContinueValue(), 3.4375f);
@@ -39,7 +41,7 @@ TEST_F(GameSettingManagerTest, EveryChoiceIsThereAfterARestartZeroesIncluded) {
     first.SaveGeneralSettings();
 
     Restart();
-    const Settings& second = Start();
+    const Settings& second = Start(builtWaits);
     EXPECT_EQ(second.mixer->GetParameter(Settings::MIXER_MUSIC_VOLUME), 0);
     EXPECT_EQ(Settings::CurrentLanguage(), "Spanish");
     EXPECT_EQ(second.DialogTypingValue(), 75);

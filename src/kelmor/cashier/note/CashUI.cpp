@@ -1,6 +1,7 @@
 #include "kelmor/cashier/note/CashUI.h"
 
 #include "engine/reflect/Type.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/render/Graphic.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/widgets/Button.h"
@@ -155,6 +156,9 @@ void CashUI::PassOnDrag(const Engine::Callback<Engine::PointerEvent&, CashSO&>& 
 }
 
 void CashUI::ApplySwitches() const {
+    // A note on its way lets the pointer through: it leaves from under the hand, and would swallow a quick second click
+    // on what it came from.
+    if (auto* group = GetObject().GetComponent<Engine::CanvasGroup>()) group->SetBlocksRaycasts(!IsFlying());
     const bool hasButton = isButtonEnabled && !IsFlying();
     button->SetEnabled(hasButton);
     // Inspecting locks the desk, but the note is then evidence.

@@ -70,7 +70,8 @@ void DialogBalloonManager::Describe(Engine::Type<DialogBalloonManager>& type) {
         .Field("maraRigDisplayReference", &Self::maraRigDisplayReference)
         .Action("PlayFeedbackDialog", [](Self& self, MessageType situation) { self.PlayFeedbackDialog(situation); })
         .Action("ForceHideFeedbackDialog", &Self::ForceHideFeedbackDialog)
-        .Action("FinishConversation", &Self::FinishConversation);
+        .Action("FinishConversation", &Self::FinishConversation)
+        .Action("ProceedNextDialog", &Self::ProceedNextDialog);
 }
 
 bool DialogBalloonManager::IsPlayingDialog() {

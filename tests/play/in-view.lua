@@ -1,0 +1,93 @@
+-- playtest: --config cheat
+-- playtest: --config cheat --size 1024x768
+-- playtest: --config cheat --touch --size 2400x1080
+-- What the player has to read stays in view: the morning's notices keep off the paper, the handset off the rules in
+-- force, and the drivers' balloons and the papers off each other, on the day that brings a permit to compare with the
+-- identity card.
+require "support"
+require "shift"
+
+local function box(target)
+  local thing = where(target)
+  return {x = thing.x, y = thing.y, w = thing.w, h = thing.h}
+end
+
+local function overlaps(a, b)
+  return a.x < b.x + b.w and b.x < a.x + a.w and a.y < b.y + b.h and b.y < a.y + a.h
+end
+
+-- Nothing lies in front of the target at its corners or its middle, a little inside its edges.
+local function uncovered(target, owner)
+  local b = type(target) == "table" and target or box(target)
+  local name = type(target) == "table" and target.text or target
+  for _, point in ipairs {{0.1, 0.2}, {0.5, 0.5}, {0.9, 0.2}, {0.1, 0.8}, {0.9, 0.8}} do
+    local x, y = b.x + b.w * point[1], b.y + b.h * point[2]
+    local front = at({x, y}) or "nothing"
+    assert(front:find(owner, 1, true), string.format("%s is covered at (%.0f, %.0f) by %s", name, x, y, front))
+  end
+end
+
+-- Every notice on the screen keeps clear of the given box.
+local function notices_clear_of(target)
+  local page = box(target)
+  for _, thing in ipairs(screen()) do
+    if thing.path:find("Notification/Slip/Message", 1, true) then
+      assert(not overlaps(thing, page), string.format("a notice, '%s', lies over %s", thing.text, target))
+    end
+  end
+end
+
+to_title()
+start_on_day(7)
+await("DayNumber", 20)
+-- The paper's page comes while the day's notices are still up.
+for _ = 1, 200 do
+  if visible("ReadMemo") then break end
+  if visible("MorningPaper/Paper") then notices_clear_of("MorningPaper/Paper") end
+  for _, control in ipairs {"NextLine", "NextBalloon", "NextCutscene"} do
+    if visible(control) and pcall(click, control) then break end
+  end
+  wait(0.2)
+end
+for _ = 1, 10 do
+  notices_clear_of("MorningPaper/Paper")
+  wait(0.3)
+end
+read_the_paper()
+click("OpenBooth")
+wait(1.5)
+for _, book in ipairs {"OffenseBook", "RuleBook"} do
+  if visible(book .. "/Volume/Close") then click_when_ready(book .. "/Volume/Close") end
+end
+
+-- The memo with the rules in force and the handset both out.
+await_car()
+click_when_ready("PinnedMemo")
+click_when_ready("AllRulesButton")
+click_when_ready("HandsetButton")
+wait(1)
+assert(not overlaps(box("Handset"), box("AllRules/Carbon/List")), "the handset lies over the rules in force")
+for _, thing in ipairs(screen()) do
+  if thing.path:find("AllRules/Carbon/List/", 1, true) and thing.text ~= "" then uncovered(thing, "/AllRules/") end
+end
+click("CloseMemo")
+wait(0.5)
+
+-- The first driver talks while his papers lie open: his words, the card and the permit are all in view.
+click_when_ready("TillKey", 60)
+await_ready("IdentityCard")
+await_ready("PrivatePermit")
+wait(0.5)
+local spoke = false
+for _, balloon in ipairs {"LowDriverBalloon", "MediumDriverBalloon", "HighDriverBalloon", "MaraBalloon"} do
+  if visible(balloon) then
+    spoke = true
+    assert(not overlaps(box(balloon), box("IdentityCard")), balloon .. " lies over the identity card")
+    assert(not overlaps(box(balloon .. "/Line"), box("PrivatePermit/Watermark")), "the permit hides what is said in " .. balloon)
+  end
+end
+assert(spoke, "the driver says nothing while the papers are out")
+for _, line in ipairs {"IdName", "IdAddress", "IdCity", "IdBorn", "IdExpiry"} do uncovered(line, "/IdentityCard/") end
+for _, line in ipairs {"PermitDriver", "PermitPlate", "PermitExpiry", "PermitColor", "PermitDestination"} do
+  uncovered(line, "/PrivatePermit/")
+end

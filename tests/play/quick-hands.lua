@@ -1,0 +1,76 @@
+-- playtest: --overlay desk
+-- playtest: --overlay desk --touch --size 2400x1080
+-- Quick hands at the desk. Two clicks on a compartment, two frames apart, count out two notes, though the first note
+-- is still leaving from under the pointer. While the driver says
+-- goodbye the barrier is locked: a press is refused with a shake and a word, and hurries the line; a hold begun while
+-- it is locked does not take when it unlocks, and the next one raises the barrier.
+require "support"
+require "shift"
+
+local function shows(target, words)
+  for _ = 1, 50 do
+    if text(target) == words then return end
+    wait(0.1)
+  end
+  error(("%s shows '%s', not '%s'"):format(target, text(target), words))
+end
+
+new_game()
+click_when_ready("OpenBooth")
+click_when_ready("OffenseBook/Volume/Close")
+click_when_ready("RuleBook/Volume/Close")
+
+charge("CarKey")
+click("Compartments/Fifties")
+click_when_ready("TakeBackKey")
+shows("ChangeTray/Total", "Rb 0")
+-- Near its top, where the note that the first click sends off still lies as the second comes.
+local till = where("Compartments/Tens")
+local near_top = {till.x + till.w / 2, till.y + till.h * 0.1}
+click(near_top)
+click(near_top)
+shows("ChangeTray/Total", "Rb 20")
+click_when_ready("TakeBackKey")
+shows("ChangeTray/Total", "Rb 0")
+click("Compartments/Twenties")
+click("Compartments/Fives")
+shows("ChangeTray/Total", "Rb 25")
+
+local REFUSAL = "Locked: payment and goodbyes first"
+-- After his arrival talk, so that the goodbye is his only line and has no catcher over the screen.
+for _ = 1, 300 do
+  if not visible("Spoken") then break end
+  wait(0.1)
+end
+click_when_ready("PrintKey")
+for _ = 1, 200 do
+  if not visible("PrintKey") then break end
+  wait(0.1)
+end
+await("Spoken", 20)
+assert(visible("BarrierButton/Locked/Padlock"), "the locked barrier shows no lock")
+assert(not visible(REFUSAL))
+click("BarrierButton")
+wait(0.2)
+assert(visible(REFUSAL), "a press on the locked barrier is not answered")
+shot("refused")
+-- A press shows the whole line at once, as a tap on the balloon does, and the next moves it on. Held on through the
+-- unlock, that press does not take, and the barrier waits for a new one.
+wait(0.2)
+press("BarrierButton")
+local waited = 0
+while not visible("BarrierButton/Ready") do
+  assert(waited < 3, "a press on the locked barrier does not hurry the goodbye")
+  wait(0.1)
+  waited = waited + 0.1
+end
+assert(not visible("BarrierButton/Locked/Padlock"))
+wait(2.5)
+release()
+assert(visible("BarrierButton/Ready"), "a hold begun while locked raised the barrier")
+shot("unlocked")
+hold("BarrierButton", 2.5)
+wait(1)
+assert(not visible("BarrierButton/Ready"))
+await_car()
+assert(visible("BarrierButton/Locked/Padlock"), "the barrier is not locked again for the next car")

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/Time.h"
 #include "engine/render/device/GpuTexture.h"
@@ -55,7 +56,7 @@ void Texture::Release() const {
     resident = nullptr;
     fileAlpha = std::vector<std::uint8_t>();
     sentAhead = false;
-    drawnShrunk = cookedShrunk;
+    drawnShrunk = cookedShrunk || std::exchange(drawnShrunkWhileHeld, false);
 }
 
 float Texture::AlphaAt(Vec2 texel) const {

@@ -26,9 +26,9 @@ public:
     /// Transparent until it is updated or drawn into.
     explicit Texture(Int2 size, TextureFormat format = TextureFormat::Rgba);
     /// A picture file of a known size. One that is `drawnShrunk` at times is given room for a half-size copy
-    /// whenever it is read; any other, once it has been drawn shrunk, until it is freed. The room takes a quarter as
-    /// much again for as long as the picture is held, so a page that one scene drew shrunk is read the next time
-    /// without it.
+    /// whenever it is read; any other, when it was drawn shrunk the last time that it was held. The room takes a
+    /// quarter as much again for as long as the picture is held, so a page that only one scene drew shrunk, once, is
+    /// read without it after the next time.
     Texture(Int2 size, std::filesystem::path file, bool drawnShrunk = false);
     explicit Texture(const Bitmap& picture);
     ~Texture();
@@ -66,7 +66,8 @@ private:
     mutable std::unique_ptr<GpuTexture> resident;
     mutable std::int64_t lastDrawnFrame = 0;
     bool cookedShrunk = false;
-    mutable bool drawnShrunk = false;
+    mutable bool drawnShrunk = false;  // The next read makes room for the half-size copy.
+    mutable bool drawnShrunkWhileHeld = false;
     mutable bool sentAhead = false;             // Prepared ahead, to be held, and not drawn since.
     mutable int staleTop = 0, staleBottom = 0;  // The rows that the device has yet to be sent.
 };

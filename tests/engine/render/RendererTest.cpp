@@ -221,8 +221,7 @@ TEST_F(RendererTest, APageReleasedUnseenIsReadAgainToDrawOrHitTest) {
 - {name: Disc, size: [40, 40], Image: {sprite: swatch/shapes/disc, alphaHitThreshold: 0.5}}
 - {position: [-40, 40], size: [10, 10], Image: {sprite: swatch/shapes/stripes}})");
     Image& disc = Find<Image>("Disc");
-    // The second time, the page comes back without room for the half-size copy of the stripes, which takes memory for
-    // as long as the page is held, and makes the copy again as they are drawn shrunk.
+    // The second time, the page comes back with room for the half-size copy of the stripes, drawn shrunk the first.
     for (int time = 0; time < 2; ++time) {
         Expect({{0, 0, LIT}, {18, 18, DARK}, {-40, 40, 0x808080}});
         EXPECT_TRUE(disc.HitTest({0, 0}));

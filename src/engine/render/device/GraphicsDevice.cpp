@@ -170,7 +170,7 @@ void GraphicsDevice::DrawBatch(const Batch& batch, bool cutOut) {
     // Only a file never changes, so only its half-size copy stays true.
     if (state.texture) {
         const bool shrunk = batch.shrinks && !state.texture->file.empty();
-        state.texture->drawnShrunk |= shrunk;
+        state.texture->drawnShrunkWhileHeld |= shrunk;
         state.texture->sentAhead = false;
         Resident(*state.texture).BindAsSource(shrunk);
     }

@@ -3,12 +3,18 @@
 #include <fmt/format.h>
 
 #include <stdexcept>
-#include <utility>
 
 #include "engine/core/Time.h"
 #include "engine/render/device/GpuTexture.h"
 
 namespace Engine {
+namespace {
+
+/// A quarter of an hour at 60 frames a second: a page drawn shrunk on each day of the game keeps the room for its
+/// half-size copy, and one that a single scene drew shrunk loses it soon after.
+constexpr std::int64_t SHRUNK_ROOM_FRAMES = 60 * 60 * 15;
+
+}  // namespace
 
 Texture::Texture(Int2 size, TextureFormat format) : size(size), format(format) {
     if (size.x <= 0 || size.y <= 0) throw std::invalid_argument("a texture needs at least one texel");
@@ -16,7 +22,7 @@ Texture::Texture(Int2 size, TextureFormat format) : size(size), format(format) {
 
 Texture::Texture(Int2 size, std::filesystem::path file, bool drawnShrunk) : Texture(size) {
     this->file = std::move(file);
-    cookedShrunk = this->drawnShrunk = drawnShrunk;
+    this->drawnShrunk = drawnShrunk;
 }
 
 Texture::Texture(const Bitmap& picture) : Texture(picture.Size()) {
@@ -56,7 +62,6 @@ void Texture::Release() const {
     resident = nullptr;
     fileAlpha = std::vector<std::uint8_t>();
     sentAhead = false;
-    drawnShrunk = cookedShrunk || std::exchange(drawnShrunkWhileHeld, false);
 }
 
 float Texture::AlphaAt(Vec2 texel) const {
@@ -75,6 +80,10 @@ float Texture::AlphaAt(Vec2 texel) const {
         fileAlpha = std::move(alpha);
     }
     return fileAlpha[index] / 255.0f;
+}
+
+bool Texture::WantsHalfSize() const {
+    return drawnShrunk || (lastShrunkFrame && Time::Frame() - *lastShrunkFrame < SHRUNK_ROOM_FRAMES);
 }
 
 PngReader Texture::OpenFile() const {

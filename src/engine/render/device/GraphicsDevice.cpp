@@ -106,7 +106,7 @@ GpuTexture& GraphicsDevice::Resident(const Texture& texture) {
         Log::Guard(nullptr, [&] {
             ++decodedPictures;
             PngReader picture = texture.OpenFile();
-            texture.resident = std::make_unique<GpuTexture>(context, picture, texture.drawnShrunk);
+            texture.resident = std::make_unique<GpuTexture>(context, picture, texture.WantsHalfSize());
         });
     }
     // A damaged file is reported once and then drawn as nothing.
@@ -170,7 +170,7 @@ void GraphicsDevice::DrawBatch(const Batch& batch, bool cutOut) {
     // Only a file never changes, so only its half-size copy stays true.
     if (state.texture) {
         const bool shrunk = batch.shrinks && !state.texture->file.empty();
-        state.texture->drawnShrunkWhileHeld |= shrunk;
+        if (shrunk) state.texture->lastShrunkFrame = Time::Frame();
         state.texture->sentAhead = false;
         Resident(*state.texture).BindAsSource(shrunk);
     }

@@ -141,6 +141,20 @@ double ResidentMebibytes() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
+/// Starts the kernel's high-water mark of resident memory again from what is resident now.
+void ResetPeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+/// The most memory resident at once since the process started or the mark was last reset, in MiB.
+double PeakMebibytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    }
+    return 0;
+}
+
 void Call::Measure() {
     luaL_checktype(lua, 1, LUA_TFUNCTION);
     struct DrawCallCounter : Tracked {
@@ -153,6 +167,7 @@ void Call::Measure() {
     }
     const std::size_t first = player.session.Measured().frameMs.size();
     const double began = player.session.WallSeconds();
+    ResetPeakMemory();
     lua_pushvalue(lua, 1);
     lua_call(lua, 0, 0);
 
@@ -176,6 +191,7 @@ void Call::Measure() {
     const double keptMebibytes =
         static_cast<double>((measured.logicMs.size() + measured.frameMs.size()) * sizeof(float)) / (1024 * 1024);
     set("resident_mib", ResidentMebibytes() - keptMebibytes);
+    set("peak_mib", PeakMebibytes() - keptMebibytes);
 }
 
 void Call::Pictures() {

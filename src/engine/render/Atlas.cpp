@@ -4,9 +4,13 @@
 
 #include <unordered_set>
 
+#include "engine/content/AssetLibrary.h"
 #include "engine/content/ContentFiles.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphic.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/frame/DrawList.h"
 
 namespace Engine {
@@ -60,9 +64,12 @@ const Sprite::Cut* Atlas::FindCut(std::string_view spriteName) {
 
 void Atlas::ReleasePagesNotShown(bool evenSentAhead) {
     std::unordered_set<const Texture*> shown;
+    std::unordered_set<const RenderTexture*> pictures;
     const DrawList& list = DrawList::Current();
-    const auto keep = [&shown](const Graphic* graphic) {
-        if (graphic) std::ranges::copy(graphic->Pages(), std::inserter(shown, shown.end()));
+    const auto keep = [&shown, &pictures](const Graphic* graphic) {
+        if (!graphic) return;
+        std::ranges::copy(graphic->Pages(), std::inserter(shown, shown.end()));
+        if (const auto* image = dynamic_cast<const Image*>(graphic)) pictures.insert(image->GetRenderTexture());
     };
     for (const DrawList::Item& item : list.World()) keep(item.graphic);
     for (const DrawList::Item& item : list.Overlay()) keep(item.graphic);
@@ -73,6 +80,11 @@ void Atlas::ReleasePagesNotShown(bool evenSentAhead) {
         for (const Texture& page : atlas.pages) {
             if (!shown.contains(&page)) evenSentAhead ? page.Release() : page.ReleaseUnlessSentAhead();
         }
+    }
+    // A camera draws its picture anew in each frame, and a film in each of its own.
+    for (const Camera* camera : list.Cameras()) pictures.insert(camera->TargetTexture());
+    for (RenderTexture* picture : Assets().All<RenderTexture>()) {
+        if (!pictures.contains(picture)) picture->Release();
     }
 }
 

@@ -26,6 +26,8 @@ public:
     Sprite* ShownSprite() const { return (overrideSprite ? overrideSprite : sprite).Get(); }
     /// Shown when there is no sprite.
     void SetTexture(std::shared_ptr<const Texture> newTexture);
+    /// Shown when there is no sprite; none unless the content names one.
+    RenderTexture* GetRenderTexture() const { return renderTexture.Get(); }
 
     /// The size of the picture; zero for a plain colour.
     Vec2 OwnSize() const;

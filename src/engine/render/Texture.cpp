@@ -10,6 +10,13 @@
 #include "engine/render/device/PictureDecoder.h"
 
 namespace Engine {
+namespace {
+
+/// A quarter of an hour at 60 frames a second: a page drawn shrunk on each day of the game keeps the room for its
+/// half-size copy, and one that a single scene drew shrunk loses it soon after.
+constexpr std::int64_t SHRUNK_ROOM_FRAMES = 60 * 60 * 15;
+
+}  // namespace
 
 Texture::Texture(Int2 size, TextureFormat format) : size(size), format(format) {
     if (size.x <= 0 || size.y <= 0) throw std::invalid_argument("a texture needs at least one texel");
@@ -79,6 +86,10 @@ float Texture::AlphaAt(Vec2 texel) const {
         fileAlpha = std::move(alpha);
     }
     return fileAlpha[index] / 255.0f;
+}
+
+bool Texture::WantsHalfSize() const {
+    return drawnShrunk || (lastShrunkFrame && Time::Frame() - *lastShrunkFrame < SHRUNK_ROOM_FRAMES);
 }
 
 PngReader Texture::OpenFile() const {

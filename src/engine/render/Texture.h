@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -27,7 +28,8 @@ public:
     /// Transparent until it is updated or drawn into.
     explicit Texture(Int2 size, TextureFormat format = TextureFormat::Rgba);
     /// A picture file of a known size. One that is `drawnShrunk` at times is given room for a half-size copy
-    /// whenever it is read; any other is, once it has been drawn shrunk.
+    /// whenever it is read; any other, when it has lately been drawn shrunk. The room takes a quarter as much again
+    /// for as long as the picture is held, so a page that one scene drew shrunk once is soon read without it.
     Texture(Int2 size, std::filesystem::path file, bool drawnShrunk = false);
     explicit Texture(const Bitmap& picture);
     ~Texture();
@@ -53,6 +55,8 @@ private:
     friend class GraphicsDevice;
 
     int BytesPerTexel() const { return format == TextureFormat::Rgba ? 4 : 1; }
+    /// Whether the next read makes room for the half-size copy.
+    bool WantsHalfSize() const;
     /// Throws if the file cannot be read or is not of the texture's size.
     PngReader OpenFile() const;
 
@@ -66,7 +70,8 @@ private:
     mutable std::shared_ptr<PictureReading> reading;  // While its file is on its way to the device,
     mutable std::unique_ptr<GpuTexture> arriving;     // into this.
     mutable std::int64_t lastDrawnFrame = 0;
-    mutable bool drawnShrunk = false;
+    bool drawnShrunk = false;
+    mutable std::optional<std::int64_t> lastShrunkFrame;
     mutable bool sentAhead = false;             // Prepared ahead, to be held, and not drawn since.
     mutable int staleTop = 0, staleBottom = 0;  // The rows that the device has yet to be sent.
 };

@@ -10,7 +10,9 @@
 namespace Engine {
 namespace {
 
-constexpr int PAGE_SIZE = 2048;
+/// Texels. A text whose glyphs lie on two pages takes a draw call for each change of page, so a page holds all that a
+/// season of the game draws.
+constexpr Int2 PAGE_SIZE{2048, 4096};
 constexpr std::array RESOLUTIONS{16, 22, 30, 40, 54, 72, 96, 128, 176, 240, 320};
 
 GlyphImage WithMargin(const GlyphImage& image, int margin) {
@@ -78,9 +80,9 @@ AtlasGlyph GlyphAtlas::Store(const GlyphImage& image, int texelsPerEm) {
 }
 
 Int2 GlyphAtlas::Reserve(Int2 size) {
-    if (cursor.x + size.x > PAGE_SIZE) cursor = {0, cursor.y + std::exchange(rowHeight, 0)};
-    if (pages.empty() || cursor.y + size.y > PAGE_SIZE) {
-        pages.push_back(std::make_unique<Texture>(Int2(PAGE_SIZE), TextureFormat::Coverage));
+    if (cursor.x + size.x > PAGE_SIZE.x) cursor = {0, cursor.y + std::exchange(rowHeight, 0)};
+    if (pages.empty() || cursor.y + size.y > PAGE_SIZE.y) {
+        pages.push_back(std::make_unique<Texture>(PAGE_SIZE, TextureFormat::Coverage));
         cursor = {};
         rowHeight = 0;
     }

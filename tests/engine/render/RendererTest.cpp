@@ -317,6 +317,28 @@ TEST_F(RendererTest, APageSentAheadArrivesWithoutStallingTheDrawThatFirstShowsIt
     Expect({{40, 40, RED}});
 }
 
+TEST_F(RendererTest, LeavingAScenePutsAsideTheCameraPicturesThatNothingShows) {
+    Show(R"(
+- {name: Drawer, Camera: {orthographicSize: 25, layers: [Far], targetTexture: Picture}}
+- {layer: Far, Image: {sprite: swatch/shapes/quarters}}
+- {name: Shown, position: [0, 30], Image: {texture: Picture}})");
+    Camera& drawer = Find<Camera>("Drawer");
+    Image& shown = Find<Image>("Shown");
+    Expect({{-5, 35, RED}});
+
+    // What shows the picture keeps it, though nothing draws into it now.
+    drawer.SetEnabled(false);
+    Atlas::ReleaseUnusedPages();
+    Expect({{-5, 35, RED}});
+
+    shown.SetEnabled(false);
+    Atlas::ReleaseUnusedPages();
+    shown.SetEnabled(true);
+    Expect({{-5, 35, DARK}});
+    drawer.SetEnabled(true);
+    Expect({{-5, 35, RED}});
+}
+
 TEST_F(RendererTest, AGridOfAlternatingTexturesTakesOneCallForEach) {
     std::string grid;
     for (int cell = 0; cell < 25; ++cell) {

@@ -145,7 +145,7 @@ PictureDecoder::Receive GraphicsDevice::Arrival::Receiver() const {
 void GraphicsDevice::StartReading(const Texture& texture) {
     ++decodedPictures;
     texture.reading = decoder->Start(texture.file, texture.size);
-    texture.arriving = std::make_unique<GpuTexture>(context, texture.size, texture.drawnShrunk);
+    texture.arriving = std::make_unique<GpuTexture>(context, texture.size, texture.WantsHalfSize());
     arrivals.push_back({&texture, texture.reading});
 }
 
@@ -234,7 +234,7 @@ void GraphicsDevice::DrawBatch(const Batch& batch, bool cutOut) {
     // Only a file never changes, so only its half-size copy stays true.
     if (state.texture) {
         const bool shrunk = batch.shrinks && !state.texture->file.empty();
-        state.texture->drawnShrunk |= shrunk;
+        if (shrunk) state.texture->lastShrunkFrame = Time::Frame();
         state.texture->sentAhead = false;
         Resident(*state.texture).BindAsSource(shrunk);
     }

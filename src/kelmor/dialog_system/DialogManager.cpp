@@ -11,6 +11,7 @@
 #include "kelmor/dialog_system/request/DialogEventChannelSO.h"
 #include "orvex/channel/FadeEventChannelSO.h"
 #include "orvex/utility/DebugManager.h"
+#include "orvex/utility/variable/VariableDatabaseSO.h"
 #include "orvex/utility/variable/VariableSO.h"
 
 namespace Kelmor {
@@ -51,9 +52,15 @@ void DialogManager::Describe(Engine::Type<DialogManager>& type) {
         .Action("TestPlayConversation", &DialogManager::TestPlayConversation);
 }
 
+// Setting the database forgets every script variable, and a variable that nothing writes is never announced: so the
+// mirror starts from what each game variable holds now, its initial value where no game has given it one, and a
+// conversation replayed from the title finds no game variable unset.
 void DialogManager::OnCreated() {
     canvasGroup->SetAlpha(0);
     Runner().SetDatabase(*dialogConfiguration->dialogueDatabase);
+    for (const auto* database : Engine::Assets().All<Orvex::VariableDatabaseSO>()) {
+        for (const auto& variable : database->VariableList()) UpdateDialogueLuaVariable(*variable);
+    }
     Orvex::IVariableController::OnValueAppliedInRuntime().Add({this, &DialogManager::UpdateDialogueLuaVariable});
 }
 

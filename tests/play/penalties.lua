@@ -77,19 +77,19 @@ assert(lit_lamps() == 3 and variable("GoodwillVar") == goodwill - 1)
 await_car()
 shot("next-car")
 assert(visible("Slip/Reason"))
--- His papers, opened from his boot while the slip is still out, lie under it: the slip is seen whatever is open.
+-- Asking him for his papers attends to him: the slip goes, and nothing lies over his card.
 click_when_ready("ScanButton")
 click_when_ready("PapersOption")
 await_ready("IdentityCard")
 wait(1)
-shot("slip-over-papers")
-local slip = where("Slip/Paper")
-for _, point in ipairs {{0.1, 0.2}, {0.5, 0.5}, {0.1, 0.8}, {0.9, 0.8}} do
-  local front = at({slip.x + slip.w * point[1], slip.y + slip.h * point[2]}) or "nothing"
-  assert(front:find("/PenaltySlip/", 1, true), "the slip lies under " .. front)
+shot("papers-after-slip")
+assert(not visible("Slip/Reason"), "the slip still lies over his papers")
+local card = where("IdentityCard")
+for _, point in ipairs {{0.3, 0.3}, {0.7, 0.5}, {0.5, 0.8}} do
+  local front = at({card.x + card.w * point[1], card.y + card.h * point[2]}) or "nothing"
+  assert(front:find("IdentityCard", 1, true), "his card lies under " .. front)
 end
 take_payment("CarKey")
-assert(not visible("Slip/Reason"))
 give_change()
 let_through()
 read_slip {{"memo", 15}, {"wrong class", 20}, {"unreadable plate", 10}, {"counterfeit"}, {"overloaded", 10}, {"Contraband", 20}}

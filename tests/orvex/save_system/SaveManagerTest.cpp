@@ -147,6 +147,18 @@ TEST_F(SaveManagerTest, ADamagedFileIsLoggedOnceAndSetAside) {
     EXPECT_EQ(std::distance(fs::directory_iterator(File().parent_path()), {}), std::ssize(files));
 }
 
+// As many names as the largest file that loads can hold, which every later save of the playthrough carries: neither
+// writing nor reading them may cost the square of their number.
+TEST_F(SaveManagerTest, TheLargestSaveThatLoadsTakesAMoment) {
+    for (int i = 0; i < 60'000; ++i) Books().ledger->values[fmt::format("n{}", i)] = 0;
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(Save());
+    Books().ResetSaveData();
+    ASSERT_TRUE(Load());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_EQ(Books().ledger->values.size(), 60'000u);
+}
+
 TEST_F(SaveManagerTest, ASaveThatCannotBeWrittenLeavesTheOldOneWhole) {
     ASSERT_TRUE(Save());
     Books().ledger->day = 2;

@@ -73,15 +73,28 @@ function start_on_day(day)
 end
 
 -- From the start of the program into a save: the newest, or the one on that card.
+-- Gives the date that the card shows.
 function load_game(card)
   to_title()
   click("LoadGameButton")
   local target = "SaveCard#" .. (card or 1)
   await_ready(target)
+  local date = card_date(card or 1)
   click(target)
   await_ready("Yes")
   click("Yes")
   leave_title()
+  return date
+end
+
+-- The save date on a card of the load window that shows.
+function card_date(number)
+  local card
+  for _, thing in ipairs(screen()) do
+    if thing.path:match("/SaveCard/Card/Number$") then card = tonumber(thing.text) end
+    if card == number and thing.path:match("/Card/.*/Date$") then return thing.text end
+  end
+  error("card " .. number .. " shows no date")
 end
 
 -- A text itself, and not a control that shows the texts inside it: one of `things`, which `screen()` gives.

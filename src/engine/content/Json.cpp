@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <unordered_map>
+
 namespace Engine {
 namespace {
 
@@ -73,14 +75,33 @@ Json FromScalar(const Node& node) {
     return value;
 }
 
+Json FromNode(const Node& node);
+
+/// The object's own lookup by name would search all the members before it, and so cost the square of their number.
+/// A name met twice keeps its first place and takes its last value.
+Json FromMap(const Node& node) {
+    Json object = Json::object();
+    auto& members = object.get_ref<Json::object_t&>();
+    members.reserve(node.children.size());
+    std::unordered_map<std::string_view, size_t> places;
+    for (const Node& child : node.children) {
+        const auto [place, isNew] = places.try_emplace(child.key, members.size());
+        if (isNew) {
+            members.Container::emplace_back(child.key, FromNode(child));
+        } else {
+            (members.begin() + static_cast<std::ptrdiff_t>(place->second))->second = FromNode(child);
+        }
+    }
+    return object;
+}
+
 Json FromNode(const Node& node) {
     if (node.IsNull()) return nullptr;
     if (node.IsScalar()) return FromScalar(node);
-    Json container = node.IsList() ? Json::array() : Json::object();
-    for (const Node& child : node.children) {
-        (node.IsList() ? container.emplace_back() : container[child.key]) = FromNode(child);
-    }
-    return container;
+    if (node.IsMap()) return FromMap(node);
+    Json list = Json::array();
+    for (const Node& child : node.children) list.push_back(FromNode(child));
+    return list;
 }
 
 }  // namespace

@@ -109,7 +109,12 @@ void WriteAndFlush(const fs::path& file, std::string_view bytes) {
 
 std::string ReadFile(const fs::path& file, std::uintmax_t limit) {
     try {
-        const OpenFile input(file, O_RDONLY | O_NONBLOCK);  // Else opening a pipe waits for a writer.
+        // Opening a device may itself act on it, so anything else is refused unopened; what is opened is checked
+        // again, as it may have been swapped in between.
+        struct stat status {};
+        Checked([&] { return stat(file.c_str(), &status); });
+        if (!S_ISREG(status.st_mode)) throw std::system_error(NotAFile());
+        const OpenFile input(file, O_RDONLY | O_NONBLOCK | O_NOCTTY);  // Else opening a pipe waits for a writer.
         input.RequireFile(limit);
         return input.ReadAll(limit);
     } catch (const std::system_error& error) {
@@ -131,6 +136,11 @@ void WriteFileDurably(const fs::path& file, std::string_view bytes) {
         fs::remove(temporary, ignored);
         throw std::system_error(error.code(), "cannot write " + file.string());
     }
+}
+
+bool IsRefusedFile(const std::system_error& error) {
+    const std::error_code code = error.code();
+    return code == NotAFile() || code == std::errc::file_too_large || code == std::errc::too_many_symbolic_link_levels;
 }
 
 fs::path SetAside(const fs::path& file) {

@@ -12,6 +12,11 @@ namespace Engine {
 /// "cannot read <file>: <reason>".
 std::string ReadFile(const std::filesystem::path& file, std::uintmax_t limit = UINTMAX_MAX);
 
+/// Whether a failure of `ReadFile` lies in what stands at the name (anything but a regular file, or one too large), and
+/// not in reading it at this moment (a file that the player may not read, a disk error, no descriptor left), which may
+/// pass.
+bool IsRefusedFile(const std::system_error& error);
+
 /// Replaces or creates `file`, and any missing folders, so that a crash or a power cut at any moment leaves either the
 /// old contents or the new ones, whole. Throws a `std::system_error` that reads "cannot write <file>: <reason>".
 void WriteFileDurably(const std::filesystem::path& file, std::string_view bytes);

@@ -38,6 +38,9 @@ Preferences::Preferences(std::string_view fileName) : file(Paths::DataFolder() /
     if (std::filesystem::symlink_status(file, ignored).type() == std::filesystem::file_type::not_found) return;
     try {
         Load();
+    } catch (const std::system_error& error) {
+        values.clear();
+        IsRefusedFile(error) ? SetAside(error.what()) : KeepUnread(error.what());
     } catch (const std::exception& error) {
         values.clear();
         SetAside(error.what());
@@ -107,6 +110,13 @@ void Preferences::SetAside(std::string_view reason) {
         outcome = fmt::format("cannot be set aside ({}), so it is never written over", error.code().message());
     }
     Log::Warning(fmt::format("{} is damaged and {}, and the defaults apply: {}", file.string(), outcome, reason));
+}
+
+void Preferences::KeepUnread(std::string_view reason) {
+    isWriteRefused = true;  // It may be whole, and only out of reach for now.
+    Log::Warning(
+        fmt::format("{} cannot be read, so it is left as it is, never written over, and the defaults apply: {}",
+                    file.string(), reason));
 }
 
 void Preferences::Set(const std::string& key, Value value) {

@@ -9,8 +9,9 @@
 namespace Engine {
 
 /// Small named values that outlast the run, in one file of the data folder. A service. A damaged file (or anything but
-/// a file in its place) gives a warning and no values, and is set aside beside the new one. A key holds one value; read
-/// as another type, it gives the fallback.
+/// a file in its place) gives a warning and no values, and is set aside beside the new one. One that cannot be read at
+/// the moment (no permission, a disk error) gives the same, but stays as it is and is never written over in this run.
+/// A key holds one value; read as another type, it gives the fallback.
 class Preferences {
 public:
     using Value = std::variant<int, float, std::string>;
@@ -39,6 +40,7 @@ public:
 private:
     void Load();
     void SetAside(std::string_view reason);
+    void KeepUnread(std::string_view reason);
     void Set(const std::string& key, Value value);
     template <class T>
     T Get(std::string_view key, T fallback) const;
@@ -46,7 +48,7 @@ private:
     std::filesystem::path file;
     std::map<std::string, Value, std::less<>> values;
     bool hasChanges = false;
-    bool isWriteRefused = false;  // A damaged file that could not be set aside is never written over.
+    bool isWriteRefused = false;  // A file that could be neither read nor set aside is never written over.
 };
 
 }  // namespace Engine

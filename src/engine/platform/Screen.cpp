@@ -40,6 +40,12 @@ DisplayMode Screen::CurrentDisplayMode() const {
     return window ? window->CurrentDisplayMode() : DisplayMode{size.x, size.y, USUAL_REFRESH_RATE};
 }
 
+glm::ivec2 Screen::RoomForWindow() const {
+    if (window) return window->RoomOnDisplay();
+    const DisplayMode largest = DisplayModes().back();
+    return {largest.width, largest.height};
+}
+
 std::vector<DisplayMode> Screen::DisplayModes() const {
     if (!window) return {{1280, 720, USUAL_REFRESH_RATE}, {1920, 1080, USUAL_REFRESH_RATE}};
     return window->DisplayModes();

@@ -38,6 +38,9 @@ public:
     bool IsFullScreen() const;
 
     DisplayMode CurrentDisplayMode() const;
+    /// The largest window that the player can see whole and reach, frame and all. Without a window, the largest of the
+    /// display modes.
+    glm::ivec2 RoomForWindow() const;
     /// From the smallest to the largest.
     std::vector<DisplayMode> DisplayModes() const;
 

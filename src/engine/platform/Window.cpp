@@ -130,6 +130,9 @@ void Window::SetMode(const DisplayMode& resolution, ScreenMode mode) {
             SDL_SetWindowFullscreen(window, 0);
             SDL_RestoreWindow(window);
             SDL_SetWindowSize(window, resolution.width, resolution.height);
+            // Grown where it stood, it could reach past the display's edge.
+            SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(Display()),
+                                  SDL_WINDOWPOS_CENTERED_DISPLAY(Display()));
             break;
     }
 }
@@ -138,6 +141,17 @@ DisplayMode Window::CurrentDisplayMode() const {
     SDL_DisplayMode mode{};
     SDL_GetCurrentDisplayMode(Display(), &mode);
     return FromSdl(mode);
+}
+
+glm::ivec2 Window::RoomOnDisplay() const {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(Display(), &usable) != 0) {
+        const DisplayMode display = CurrentDisplayMode();
+        return {display.width, display.height};
+    }
+    int top = 0, left = 0, bottom = 0, right = 0;  // They stay 0 where the system does not tell them.
+    SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+    return glm::max(glm::ivec2(usable.w - left - right, usable.h - top - bottom), SMALLEST_SIZE);
 }
 
 std::vector<DisplayMode> Window::DisplayModes() const {

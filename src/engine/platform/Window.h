@@ -34,6 +34,8 @@ public:
     glm::ivec2 Size() const;
     void SetMode(const DisplayMode& resolution, ScreenMode mode);
     DisplayMode CurrentDisplayMode() const;
+    /// The largest size whose window, with its frame, fits in what its display leaves free of panels and docks.
+    glm::ivec2 RoomOnDisplay() const;
     /// From the smallest to the largest.
     std::vector<DisplayMode> DisplayModes() const;
 

@@ -143,7 +143,11 @@ struct Codec<std::map<std::string, V, Order>> {
         requires Storable<V>
     {
         Node node = Node::Map();
-        for (const auto& [key, value] : map) node.Set(key, Codec<V>::Write(value));
+        node.children.reserve(map.size());
+        for (const auto& [key, value] : map) {  // Unique keys: a search for each would cost the square of their number.
+            node.children.push_back(Codec<V>::Write(value));
+            node.children.back().key = key;
+        }
         return node;
     }
 };

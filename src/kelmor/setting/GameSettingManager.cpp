@@ -42,6 +42,7 @@ constexpr float LOUDEST_VOLUME = 1;              // Decibels; also that of the f
 constexpr float SLOWEST_TYPING = 5;              // characters a second
 constexpr float SHORTEST_AUTO_CONTINUE = 0.25f;  // seconds
 constexpr int SMALLEST_SIDE = 180, LARGEST_SIDE = 8192;
+constexpr int HIGHEST_REFRESH_RATE = 1000;  // Hz
 
 struct Shared {
     Ref<GameSettingManager> instance;
@@ -206,7 +207,9 @@ std::vector<DisplayMode> GameSettingManager::GetSupportedResolution() {
 }
 
 void GameSettingManager::ApplyResolution(int width, int height, ScreenMode screenMode, int refreshRate) {
-    Statics().currentResolution = {width, height, refreshRate};
+    const glm::ivec2 room = Service<Screen>().RoomForWindow();
+    Statics().currentResolution = {std::min(width, room.x), std::min(height, room.y),
+                                   std::clamp(refreshRate, 0, HIGHEST_REFRESH_RATE)};
     Service<Screen>().SetResolution(CurrentResolution(), screenMode);
     OnResolutionChange().Raise();
 }

@@ -73,6 +73,8 @@ public:
     static Engine::ScreenMode CurrentScreenMode();
     /// The largest first.
     static std::vector<Engine::DisplayMode> GetSupportedResolution();
+    /// Whatever is asked, or was stored, the size is held to what the display has room for, so that the player can
+    /// reach all of the window.
     void ApplyResolution(int width, int height, Engine::ScreenMode screenMode, int refreshRate);
     static Engine::Event<>& OnResolutionChange();
 

@@ -1,5 +1,7 @@
 #include "orvex/save_system/SaveManager.h"
 
+#include <set>
+
 #include "engine/content/Json.h"
 #include "engine/core/Application.h"
 #include "engine/platform/Files.h"
@@ -21,7 +23,13 @@ constexpr std::uintmax_t LARGEST_SAVE = 1 << 20;
 
 struct Shared {
     bool isExpoMode = false;
+    /// Files that stay where they are, though the game could not use them: writing over them could lose a good save.
+    std::set<fs::path> keptAsTheyAre;
 };
+
+std::set<fs::path>& KeptAsTheyAre() {
+    return Engine::Service<Shared>().keptAsTheyAre;
+}
 
 std::string_view RequirePlainName(std::string_view name) {
     if (!IsPlainName(name)) throw std::invalid_argument(fmt::format("'{}' cannot name a save", name));
@@ -54,9 +62,22 @@ void SetAside(const fs::path& file, std::string_view reason) {
     try {
         outcome = "was set aside as " + Engine::SetAside(file).filename().string();
     } catch (const fs::filesystem_error& error) {
-        outcome = fmt::format("cannot be set aside ({})", error.code().message());
+        KeptAsTheyAre().insert(file);
+        outcome = fmt::format("cannot be set aside ({}), so it is never written over", error.code().message());
     }
     DebugManager::LogError(fmt::format("The save file {} is damaged and {}: {}", file.string(), outcome, reason));
+}
+
+/// It may be whole, and only out of reach for now.
+void KeepUnread(const fs::path& file, std::string_view reason) {
+    KeptAsTheyAre().insert(file);
+    DebugManager::LogError(fmt::format(
+        "The save file {} cannot be read, so it is left as it is and never written over: {}", file.string(), reason));
+}
+
+bool IsKeptAsItIs(const fs::path& file) {
+    std::error_code ignored;
+    return KeptAsTheyAre().contains(file) && fs::symlink_status(file, ignored).type() != fs::file_type::not_found;
 }
 
 }  // namespace
@@ -99,10 +120,14 @@ bool LoadGameData(SaveContainerSO& saveContainer, std::string_view profileSlot) 
         record = GetGameData(saveContainer.GetSaveType(), profileSlot, saveContainer.SaveFileName());
         if (!record) return false;
         saveContainer.CheckSaveData(*record);
+    } catch (const std::system_error& error) {
+        Engine::IsRefusedFile(error) ? SetAside(file, error.what()) : KeepUnread(file, error.what());
+        return false;
     } catch (const std::exception& error) {
         SetAside(file, error.what());
         return false;
     }
+    KeptAsTheyAre().erase(file);
     saveContainer.FromSaveData(std::move(record));
     return true;
 }
@@ -129,6 +154,10 @@ std::string ReadFile(std::string_view profileSlot, std::string_view fileName) {
 }
 
 bool WriteFile(std::string_view text, const fs::path& path) {
+    if (IsKeptAsItIs(path)) {
+        DebugManager::LogError(fmt::format("The game was not saved: {} could not be read, and is kept", path.string()));
+        return false;
+    }
     const std::string scrambled = StringEncryptor::Encrypt(text);
     std::string reason;
     for (int attempt = 0; attempt < WRITE_ATTEMPTS; ++attempt) {

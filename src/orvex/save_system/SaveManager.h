@@ -27,7 +27,8 @@ bool IsPlainName(std::string_view name);
 /// False, with an error logged and any earlier file left whole, when it could not be written.
 bool SaveGameData(const SaveContainerSO& saveContainer, std::string_view profileSlot);
 /// False, with the container unchanged, when there is nothing to load. A damaged file is logged and renamed, so that
-/// it is neither read again nor overwritten.
+/// it is neither read again nor overwritten. One that cannot be read at the moment (or renamed) is logged and left in
+/// place, and no write of this run replaces it.
 bool LoadGameData(SaveContainerSO& saveContainer, std::string_view profileSlot);
 /// The file's record, not yet re-linked; none for a missing or empty file. Throws for a damaged one.
 SaveRecord GetGameData(const Engine::TypeInfo& type, std::string_view profileSlot, std::string_view fileName);
@@ -38,7 +39,8 @@ void DuplicateSaveGameData(std::string_view containerName, std::string_view oldS
 /// Unscrambled; empty for a missing file. Throws for one that cannot be read or unscrambled, for anything but a file in
 /// its place, and for a file larger than any save.
 std::string ReadFile(std::string_view profileSlot, std::string_view fileName);
-/// Scrambles the text and replaces the file in one step. Tries five times, then logs an error and returns false.
+/// Scrambles the text and replaces the file in one step. Tries five times, then logs an error and returns false, as it
+/// does at once for a file that a load has left in place.
 bool WriteFile(std::string_view text, const std::filesystem::path& path);
 /// Whether the file exists and is not empty. Anything else in its place counts, so that a load refuses it.
 bool CheckProfileSaveData(std::string_view profileSlot, std::string_view fileName);

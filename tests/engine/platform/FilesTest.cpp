@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -75,6 +76,21 @@ TEST(Files, OnlyARegularFileWithinTheLimitIsReadAndNothingIsWaitedOn) {
     ASSERT_EQ(mkfifo((folder / fmt::format(".file.{}.tmp", getpid())).c_str(), 0600), 0);
     WriteFileDurably(folder / "file", "new");
     EXPECT_EQ(ReadFile(folder / "file"), "new");
+}
+
+// Opening a device may act on it, so it must be refused unopened, even through a link.
+TEST(Files, WhatIsNotARegularFileIsNotEvenOpened) {
+    const Testing::TemporaryFolder folder;
+    const auto pipe = folder / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_symlink(pipe, folder / "link");
+    const int opens = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(opens, 0);
+    ASSERT_GE(inotify_add_watch(opens, pipe.c_str(), IN_OPEN), 0);
+    EXPECT_THROW(ReadFile(folder / "link"), std::system_error);
+    std::array<char, 4096> events;
+    EXPECT_EQ(read(opens, events.data(), events.size()), -1) << "it was opened";
+    close(opens);
 }
 
 TEST(Files, WhatIsSetAsideStaysBesideItsReplacementUnderAFreeName) {

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
+#include "support/NoFreeDescriptors.h"
 #include "support/TemporaryFolder.h"
 
 namespace Engine {
@@ -13,11 +14,16 @@ namespace {
 class PreferencesTest : public testing::Test {
 protected:
     Preferences& Restart() {
+        StartAgain();
+        return Service<Preferences>();
+    }
+
+    /// Without reading the preferences yet.
+    void StartAgain() {
         application.reset();
         logged.clear();
         application.emplace(ApplicationOptions{.dataFolder = folder / "data"});
         Log::OnEntry().Add([this](const LogEntry& entry) { logged.push_back(entry.level); });
-        return Service<Preferences>();
     }
 
     Testing::TemporaryFolder folder;
@@ -84,6 +90,23 @@ TEST_F(PreferencesTest, AnythingButAFileInItsPlaceIsSetAsideAtOnce) {
     EXPECT_EQ(Restart().GetInt("a", 5), 5);
     EXPECT_TRUE(std::filesystem::is_directory(file.string() + ".damaged2"));
     EXPECT_THAT(logged, testing::ElementsAre(LogLevel::Warning));
+}
+
+TEST_F(PreferencesTest, AFileThatCannotBeReadForNowIsNeitherSetAsideNorWrittenOver) {
+    const std::string kept = R"({"a": 1})";
+    folder.Write("data/preferences.json", kept);
+    StartAgain();
+    {
+        const Testing::NoFreeDescriptors none;
+        EXPECT_EQ(Service<Preferences>().GetInt("a", 5), 5);
+    }
+    Service<Preferences>().SetInt("a", 6);
+    Service<Preferences>().Flush();
+    EXPECT_THAT(logged, testing::ElementsAre(LogLevel::Warning));
+    EXPECT_EQ(ReadFile(folder / "data/preferences.json"), kept);
+    EXPECT_FALSE(std::filesystem::exists(folder / "data/preferences.json.damaged"));
+
+    EXPECT_EQ(Restart().GetInt("a"), 1) << "once it can be read again";
 }
 
 TEST_F(PreferencesTest, AFailedFlushIsLoggedAndTriedAgain) {

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <thread>
 
 #include "engine/platform/QuitSignal.h"
 
@@ -11,21 +10,34 @@ namespace Engine {
 namespace {
 
 TEST(QuitSignal, TheFirstAsksAndASecondOneEndsTheProcess) {
+    // The game tells each step through a pipe, so that no signal is sent before it is awaited, however slow the
+    // machine.
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
     const pid_t game = fork();
     ASSERT_GE(game, 0);
     if (game == 0) {
+        close(pipeEnds[0]);
         CatchQuitSignals();
-        while (!IsQuitSignalled()) pause();
-        while (true) pause();  // As a shutdown that never ends.
+        if (write(pipeEnds[1], "c", 1) != 1) _exit(1);  // Caught from now on.
+        while (!IsQuitSignalled()) usleep(1000);
+        if (write(pipeEnds[1], "a", 1) != 1) _exit(1);  // Asked, and still running.
+        while (true) pause();                           // As a shutdown that never ends.
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    close(pipeEnds[1]);
+    const auto heard = [&] {
+        char step = 0;
+        return read(pipeEnds[0], &step, 1) == 1 ? step : '-';
+    };
+    ASSERT_EQ(heard(), 'c');
     kill(game, SIGTERM);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(heard(), 'a') << "the first one only asks";
     int status = 0;
-    EXPECT_EQ(waitpid(game, &status, WNOHANG), 0) << "the first one only asks";
+    EXPECT_EQ(waitpid(game, &status, WNOHANG), 0);
     kill(game, SIGTERM);
     ASSERT_EQ(waitpid(game, &status, 0), game);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+    close(pipeEnds[0]);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "orvex/save_system/StringEncryptor.h"
 #include "orvex/utility/configuration/StartGameConfigurationSO.h"
 #include "support/GameTest.h"
+#include "support/NoFreeDescriptors.h"
 
 namespace Testing {
 namespace {
@@ -145,6 +146,40 @@ TEST_F(SaveManagerTest, ADamagedFileIsLoggedOnceAndSetAside) {
     }
     EXPECT_EQ(Books().ledger->day, 7);
     EXPECT_EQ(std::distance(fs::directory_iterator(File().parent_path()), {}), std::ssize(files));
+}
+
+TEST_F(SaveManagerTest, AFileThatCannotBeReadForNowIsNeitherSetAsideNorWrittenOver) {
+    ASSERT_TRUE(Save());
+    const std::string kept = Engine::ReadFile(File());
+    Books().ledger->day = 7;
+    bool isLoaded = true;
+    {
+        const NoFreeDescriptors none;
+        isLoaded = Load();
+    }
+    EXPECT_FALSE(isLoaded);
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Save 0/Books.vessik"), HasSubstr("cannot be read"))));
+    EXPECT_FALSE(Save());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("not saved")));
+    EXPECT_EQ(Engine::ReadFile(File()), kept);
+    EXPECT_EQ(std::distance(fs::directory_iterator(File().parent_path()), {}), 1);
+
+    ASSERT_TRUE(Load()) << "once it can be read again";
+    EXPECT_EQ(Books().ledger->day, 1);
+    Books().ledger->day = 8;
+    EXPECT_TRUE(Save());
+}
+
+// As many names as the largest file that loads can hold, which every later save of the playthrough carries: neither
+// writing nor reading them may cost the square of their number.
+TEST_F(SaveManagerTest, TheLargestSaveThatLoadsTakesAMoment) {
+    for (int i = 0; i < 60'000; ++i) Books().ledger->values[fmt::format("n{}", i)] = 0;
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(Save());
+    Books().ResetSaveData();
+    ASSERT_TRUE(Load());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_EQ(Books().ledger->values.size(), 60'000u);
 }
 
 TEST_F(SaveManagerTest, ASaveThatCannotBeWrittenLeavesTheOldOneWhole) {

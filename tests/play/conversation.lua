@@ -1,4 +1,4 @@
--- A full-screen conversation: portraits, a branch, a choice, and the auto, skip, hide and log controls.
+-- A full-screen conversation: portraits that stand whole, a branch, a choice, and the auto, skip, hide and log controls.
 -- playtest: --overlay dialogue --scene stage
 -- playtest: --overlay dialogue --scene stage --touch --size 1024x768
 
@@ -22,6 +22,20 @@ local function next_line()
   click({500, 300})
 end
 
+-- Both portraits stand whole, a sixteenth of the width clear of the window's sides and top, and apart.
+local function portraits_stand_whole()
+  local window = where("NextLine")
+  local left, right = where("Portrait#1"), where("Portrait#2")
+  if left.x > right.x then left, right = right, left end
+  for _, portrait in ipairs {left, right} do
+    local margin = window.w / 16
+    assert(portrait.x >= margin and portrait.x + portrait.w <= window.w - margin and portrait.y >= margin,
+           string.format("a portrait at x %.0f to %.0f, y from %.0f, crowds the window's edge", portrait.x,
+                         portrait.x + portrait.w, portrait.y))
+  end
+  assert(left.x + left.w < right.x, "the portraits overlap")
+end
+
 await_ready("Earn")
 click("Earn")
 click("Evening")
@@ -33,9 +47,12 @@ assert(shows("the only room"), "it went on by itself with Auto off")
 
 next_line()
 await_words("pay in fish?")
+wait(1)
+portraits_stand_whole()
 next_line()
 await_words("Rb 120 to our name.")
 shot("conversation")
+portraits_stand_whole()
 click("AutoLines")
 await_words("Lots of people like that number.")
 click("AutoLines")

@@ -1,4 +1,5 @@
 -- Every kind of cutscene, played to its end and then skipped: by the held key on a desktop, by the button on a phone.
+-- The prologue's captions each show whole and stay for long enough to read.
 -- playtest: --overlay cutscenes --scene cinema
 -- playtest: --overlay cutscenes --scene cinema --touch --size 1024x768
 
@@ -38,9 +39,13 @@ for _, cutscene in ipairs(PROGRAMME) do
   local name = cutscene[1]
   start(name)
   for page = 1, #cutscene - 1 do
-    await_words(cutscene[page + 1])
-    wait(1.2)
-    shot(name .. "-" .. page)
+    if name == "Prologue" then
+      follow_caption(cutscene[page + 1], "Scroll/Band", name .. "-" .. page)
+    else
+      await_words(cutscene[page + 1])
+      wait(1.2)
+      shot(name .. "-" .. page)
+    end
     if name == "Trailer" then assert(hears("trailer"), "the film is silent") end
     if page >= #cutscene - cutscene.presses then
       await_ready("NextCutscene")

@@ -1,4 +1,5 @@
--- The language is asked for until it has been answered, only the demo shows its card, and the title has its music.
+-- The language is asked for until it has been answered, only the demo shows its card, the title has its music, and the
+-- prologue of a new game can be read in Spanish.
 -- playtest: --size 1440x1080
 -- playtest: --config demo
 require "support"
@@ -48,4 +49,10 @@ if visible("FullGameButton") then
   click("FullGameButton")
   wait(0.5)
   assert(visible("Nueva partida"))
+end
+
+-- A new game opens on the prologue, whose captions are longest in Spanish: each shows whole and stays to be read.
+click("NewGameButton")
+for _, words in ipairs {"un temporal", "un solo camino", "una tetera", "Mara aceptó el puesto"} do
+  follow_caption(words, "Scroll/Band", "prologue-" .. words)
 end

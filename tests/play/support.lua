@@ -124,3 +124,42 @@ function album_endings()
   scroll(-5)
   wait(0.5)
 end
+
+-- Follows the caption with these words from when it shows until it has gone. It must lie whole inside `frame`, a pixel off
+-- its edges, within half a second of showing, and stay so for as long as a slow reader needs: 15 letters a second and one
+-- more second. Whatever is cut off by the frame or the window makes the box that `screen()` gives touch their edge.
+function follow_caption(words, frame, shot_name)
+  local function caption()
+    for _, thing in ipairs(screen()) do
+      if thing.text and thing.text:find(words, 1, true) then return thing end
+    end
+  end
+  local function whole(box, outer)
+    local edge = 1 -- A pixel clear, as a cut box can end a hair inside the edge that cuts it.
+    return box.x >= outer.x + edge and box.y >= outer.y + edge and box.x + box.w <= outer.x + outer.w - edge and
+             box.y + box.h <= outer.y + outer.h - edge
+  end
+  local shown = caption()
+  for _ = 1, 150 do
+    if shown then break end
+    wait(0.1)
+    shown = caption()
+  end
+  assert(shown, "never shown: " .. words)
+  local reading = utf8.len(shown.text) / 15 + 1
+  local age, first_whole, last_whole = 0, nil, nil
+  while shown and age < 60 do
+    if whole(shown, where(frame)) then
+      first_whole = first_whole or age
+      assert(not last_whole or last_whole >= age - 0.15, string.format("'%s' is cut again after %.1f s", words, age))
+      last_whole = age
+    end
+    if shot_name and age >= 1.2 and age < 1.3 then shot(shot_name) end
+    wait(0.1)
+    age = age + 0.1
+    shown = caption()
+  end
+  assert(first_whole and first_whole <= 0.5, string.format("'%s' is not whole in %s when it shows", words, frame))
+  assert(last_whole - first_whole >= reading,
+         string.format("'%s' is whole for %.1f s, and a slow reader needs %.1f s", words, last_whole - first_whole, reading))
+end

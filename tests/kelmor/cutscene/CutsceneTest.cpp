@@ -202,7 +202,7 @@ TEST_F(CutsceneTest, AScrollNeverSpeedsUpAndEndsEvenIfItsSwitchPointIsOutOfReach
         Short: {en: "1\n2\n3\n4", es: x}
         Long: {en: "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n14", es: x})");
     Define(
-        "{template: cutscene/scroll, CutsceneTextScrollEntry: {minScrollDuration: 5, "
+        "{template: cutscene/scroll, CutsceneTextScrollEntry: {minScrollDuration: 5, lineScrollDuration: 0.5, "
         "endScrollPositionOffsetBeforeNext: 9999}}",
         "cutsceneDataList: [{locTextKey: Short}, {locTextKey: Long}, {locTextKey: Short}]");
     Play("Custom");

@@ -17,13 +17,36 @@ await_ready("RuleBook/Volume/Close")
 shot("guide")
 click("RuleBook/Volume/Close")
 
+-- The first receipt is printed while the driver still talks, so that his goodbye waits for him behind a catcher of
+-- taps. The barrier answers a press over it all the same, and when it unlocks under that press asks for a new one.
+local function through_the_catcher()
+  click_when_ready("PrintKey")
+  for _ = 1, 50 do
+    if not visible("PrintKey") then break end
+    wait(0.1)
+  end
+  wait(0.5)
+  press("BarrierButton")
+  wait(0.3)
+  assert(visible("Locked: payment and goodbyes first"), "a press on the barrier under the catcher is not answered")
+  for _ = 1, 200 do
+    if visible("BarrierButton/Ready") then break end
+    wait(0.1)
+  end
+  wait(0.2)
+  assert(visible("Let go, then hold again"), "the barrier unlocked under a press without asking for a new one")
+  release()
+  await_ready("BarrierButton")
+  hold("BarrierButton", 2.5)
+end
+
 local tolls = 0
 for car, class_key in ipairs {"CarKey", "CarKey", "VanKey", "VanKey"} do
   charge(class_key)
   tolls = tolls + amount("DueAmount")
   give_change()
   shot("desk-" .. car)
-  let_through()
+  if car == 1 then through_the_catcher() else let_through() end
   shot("barrier-" .. car)
 end
 assert(tolls == 25 + 25 + 40 + 40)

@@ -2,8 +2,8 @@
 -- playtest: --overlay desk --touch --size 2400x1080
 -- Quick hands at the desk. Two clicks on a compartment, two frames apart, count out two notes, though the first note
 -- is still leaving from under the pointer. While the driver says
--- goodbye the barrier is locked: a press is refused with a shake and a word, and hurries the line; a hold begun while
--- it is locked does not take when it unlocks, and the next one raises the barrier.
+-- goodbye the barrier is locked: a press is refused with a shake and a word that stays while it is held, and hurries
+-- the line; a hold begun while it is locked does not take when it unlocks, and asks for the next, which raises it.
 require "support"
 require "shift"
 
@@ -50,12 +50,18 @@ end
 await("Spoken", 20)
 assert(visible("BarrierButton/Locked/Padlock"), "the locked barrier shows no lock")
 assert(not visible(REFUSAL))
-click("BarrierButton")
+-- A press shows the whole line at once, as a tap on the balloon does, and the padlock keeps its word for as long as
+-- the press lasts.
+press("BarrierButton")
 wait(0.2)
 assert(visible(REFUSAL), "a press on the locked barrier is not answered")
 shot("refused")
--- A press shows the whole line at once, as a tap on the balloon does, and the next moves it on. Held on through the
--- unlock, that press does not take, and the barrier waits for a new one.
+wait(2.3)
+assert(visible("BarrierButton/Locked/Padlock"), "the goodbye went on by itself too soon for this test")
+assert(visible(REFUSAL), "the locked barrier's word went while it was still pressed")
+release()
+-- The next press moves the line on. Held on through the unlock, that press does not take: the barrier asks for a new
+-- one until it ends, and then waits for it.
 wait(0.2)
 press("BarrierButton")
 local waited = 0
@@ -65,8 +71,13 @@ while not visible("BarrierButton/Ready") do
   waited = waited + 0.1
 end
 assert(not visible("BarrierButton/Locked/Padlock"))
-wait(2.5)
+wait(0.2)
+assert(visible("Let go, then hold again") and not visible("Hold to raise"), "the unlock does not ask for a new press")
+shot("unlocked-held")
+wait(2.3)
 release()
+wait(0.2)
+assert(visible("Hold to raise") and not visible("Let go, then hold again"), "the barrier does not ask to be held")
 assert(visible("BarrierButton/Ready"), "a hold begun while locked raised the barrier")
 shot("unlocked")
 hold("BarrierButton", 2.5)

@@ -139,13 +139,16 @@ void GraphicsDevice::AwaitPictures() {
 }
 
 PictureDecoder::Receive GraphicsDevice::Arrival::Receiver() const {
-    return [copy = texture->arriving.get()](int top, std::span<const std::uint8_t> rows) { copy->Receive(top, rows); };
+    return [copy = texture->arriving.get()](int level, int top, std::span<const std::uint8_t> rows) {
+        copy->Receive(level, top, rows);
+    };
 }
 
 void GraphicsDevice::StartReading(const Texture& texture) {
     ++decodedPictures;
-    texture.reading = decoder->Start(texture.file, texture.size);
-    texture.arriving = std::make_unique<GpuTexture>(context, texture.size, texture.WantsHalfSize());
+    const bool withHalfSize = texture.WantsHalfSize();
+    texture.reading = decoder->Start(texture.file, texture.size, withHalfSize);
+    texture.arriving = std::make_unique<GpuTexture>(context, texture.size, withHalfSize);
     arrivals.push_back({&texture, texture.reading});
 }
 

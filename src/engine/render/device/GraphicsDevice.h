@@ -53,7 +53,7 @@ private:
     /// A picture file on its way to the device.
     struct Arrival {
         /// Sends what it is handed to the texture's copy on its way.
-        std::function<void(int top, std::span<const std::uint8_t> rows)> Receiver() const;
+        std::function<void(int level, int top, std::span<const std::uint8_t> rows)> Receiver() const;
 
         const Texture* texture;  // Gone once its reading is cancelled, which frees the copy at once.
         std::shared_ptr<PictureReading> reading;

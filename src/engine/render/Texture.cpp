@@ -67,7 +67,7 @@ void Texture::Release() const {
     arriving = nullptr;
     resident = nullptr;
     fileAlpha = std::vector<std::uint8_t>();
-    sentAhead = false;
+    sentAhead = keptThroughDraws = false;
 }
 
 float Texture::AlphaAt(Vec2 texel) const {

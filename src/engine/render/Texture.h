@@ -72,7 +72,8 @@ private:
     mutable std::int64_t lastDrawnFrame = 0;
     bool drawnShrunk = false;
     mutable std::optional<std::int64_t> lastShrunkFrame;
-    mutable bool sentAhead = false;             // Prepared ahead, to be held, and not drawn since.
+    mutable bool sentAhead = false;             // Prepared ahead, to be held, and not drawn since,
+    mutable bool keptThroughDraws = false;      // or kept whether drawn or not.
     mutable int staleTop = 0, staleBottom = 0;  // The rows that the device has yet to be sent.
 };
 

@@ -11,6 +11,7 @@
 #include "kelmor/gameplay/summary/SummaryWindow.h"
 #include "kelmor/gameplay/visit/PaymentData.h"
 #include "kelmor/guide/GuideSO.h"
+#include "kelmor/guide/GuideWindow.h"
 #include "kelmor/inventory/InventoryData.h"
 #include "kelmor/inventory/ItemSO.h"
 #include "kelmor/objective/ObjectiveData.h"
@@ -263,6 +264,16 @@ TEST_F(GameManagerTest, NeitherAnArrivalNorTheGuideNorTheSummaryReadsAPageInSigh
     DismissCar();
     RunUntil(IsSummaryOpen, "the summary");
     expectNothingRead("the summary");
+
+    // The second morning opens the guide at its new pages, once the paper is put away.
+    CloseSummary();
+    auto& morning = Find<StartDayWindow>("StartDayWindow");
+    RunUntil([&] { return morning.IsOpened(); }, "the second morning");
+    sentAhead();
+    CloseMorningWindow();
+    RunUntil([] { return Find<GuideWindow>("RuleBook").IsOpened(); }, "the new pages of the guide");
+    RunSeconds(1);
+    expectNothingRead("the second morning's guide");
 }
 
 TEST_F(GameManagerTest, WithoutACarThereIsNothingToFindOrConfiscate) {

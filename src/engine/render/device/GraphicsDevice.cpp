@@ -88,10 +88,6 @@ void GraphicsDevice::Draw(const Batcher& batcher) {
     }
 }
 
-void GraphicsDevice::ReleaseScratchUnusedFor(int frames) {
-    if (++framesWithoutScratch >= frames) scratch.reset();
-}
-
 void GraphicsDevice::Finish() {
     glFinish();
 }
@@ -106,7 +102,7 @@ int GraphicsDevice::TakeDrawCalls() {
     return std::exchange(drawCalls, 0);
 }
 
-void GraphicsDevice::Prepare(const Texture& texture, bool isHeld) {
+void GraphicsDevice::Prepare(const Texture& texture, Hold hold) {
     context->MakeCurrent();
     texture.lastDrawnFrame = Time::Frame();
     if (texture.file.empty() || texture.resident) {
@@ -114,7 +110,8 @@ void GraphicsDevice::Prepare(const Texture& texture, bool isHeld) {
     } else if (!texture.reading) {
         StartReading(texture);
     }
-    texture.sentAhead = texture.sentAhead || isHeld;
+    texture.sentAhead = texture.sentAhead || hold != Hold::None;
+    texture.keptThroughDraws = texture.keptThroughDraws || hold == Hold::UntilReleased;
 }
 
 void GraphicsDevice::TakeReadPictures() {
@@ -238,7 +235,7 @@ void GraphicsDevice::DrawBatch(const Batch& batch, bool cutOut) {
     if (state.texture) {
         const bool shrunk = batch.shrinks && !state.texture->file.empty();
         if (shrunk) state.texture->lastShrunkFrame = Time::Frame();
-        state.texture->sentAhead = false;
+        state.texture->sentAhead = state.texture->keptThroughDraws;
         Resident(*state.texture).BindAsSource(shrunk);
     }
     SetScissor(state.clip.area);
@@ -269,7 +266,6 @@ const Batch& GraphicsDevice::DrawAside(std::span<const Batch> batches) {
     const Int2 outerSize = targetSize;
     const Int2 needed = scratch ? glm::max(scratch->Size(), outerSize) : outerSize;
     if (!scratch || scratch->Size() != needed) scratch.emplace(needed);
-    framesWithoutScratch = 0;
 
     TargetTexture(*scratch);
     glDisable(GL_STENCIL_TEST);

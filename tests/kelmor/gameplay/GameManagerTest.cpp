@@ -17,6 +17,7 @@
 #include "kelmor/objective/ObjectiveData.h"
 #include "orvex/channel/IntEventChannelSO.h"
 #include "orvex/utility/variable/FloatVariableSO.h"
+#include "orvex/channel/StringEventChannelSO.h"
 #include "orvex/utility/variable/IntVariableSO.h"
 #include "orvex/utility/variable/VariableDatabaseSO.h"
 #include "support/Allocations.h"
@@ -232,7 +233,7 @@ TEST_F(GameManagerTest, GuidesLeftOpenOvernightStillLetTheDayStart) {
     EXPECT_EQ(TakeNotes(), "DayStart");
 }
 
-TEST_F(GameManagerTest, NeitherAnArrivalNorTheGuideNorTheSummaryReadsAPageInSight) {
+TEST_F(GameManagerTest, NeitherAnArrivalNorTheGuideNorANoticeNorTheSummaryReadsAPageInSight) {
     auto& renderer = Engine::Service<Engine::Renderer>();
     renderer.Draw();  // The graphics device comes with the first picture.
     StartNewGame();
@@ -258,6 +259,9 @@ TEST_F(GameManagerTest, NeitherAnArrivalNorTheGuideNorTheSummaryReadsAPageInSigh
     RunSeconds(1);
     expectNothingRead("the guide");
     Raise("ToggleGuideChannel");
+    Asset<Orvex::StringEventChannelSO>("NotificationChannel").RaiseEvent("Fines");
+    RunSeconds(1);
+    expectNothingRead("a notice");
     RunSeconds(1);
 
     Asset<Orvex::BaseEventChannelSO>("MonologueEndDayFinishChannel").RegisterListener(sentAhead);

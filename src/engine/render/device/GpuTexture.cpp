@@ -67,6 +67,12 @@ void GpuTexture::Upload(int top, std::span<const std::uint8_t> rows) {
     });
 }
 
+void GpuTexture::Upload(Int2 topLeft, Int2 extent, std::span<const std::uint8_t> rows) {
+    BindAsSource();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, topLeft.x, topLeft.y, extent.x, extent.y, GL_RED, GL_UNSIGNED_BYTE, rows.data());
+}
+
 void GpuTexture::Receive(int level, int top, std::span<const std::uint8_t> rows) {
     BindAsSource();
     Send(top, rows, level);

@@ -26,6 +26,8 @@ public:
 
     /// Replaces whole rows, from `top` down, by texels with straight alpha.
     void Upload(int top, std::span<const std::uint8_t> rows);
+    /// Replaces a rectangle of coverage by tightly packed rows.
+    void Upload(Int2 topLeft, Int2 extent, std::span<const std::uint8_t> rows);
     /// The same with premultiplied alpha, of the texture (`level` 0) or of its half-size copy (1), which is then not
     /// made again on first use. The copy's room must have been made.
     void Receive(int level, int top, std::span<const std::uint8_t> rows);

@@ -182,6 +182,9 @@ GpuTexture& GraphicsDevice::Resident(const Texture& texture) {
                                  std::span(texture.texels).subspan(texture.staleTop * rowBytes, rowCount * rowBytes));
         texture.staleTop = texture.staleBottom = 0;
     }
+    for (const Texture::Patch& patch : std::exchange(texture.unsent, {})) {
+        texture.resident->Upload(patch.topLeft, patch.extent, patch.rows);
+    }
     return *texture.resident;
 }
 

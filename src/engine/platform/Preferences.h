@@ -1,9 +1,14 @@
 #pragma once
 
+#include <condition_variable>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <variant>
 
 namespace Engine {
@@ -11,13 +16,14 @@ namespace Engine {
 /// Small named values that outlast the run, in one file of the data folder. A service. A damaged file (or anything but
 /// a file in its place) gives a warning and no values, and is set aside beside the new one. One that cannot be read at
 /// the moment (no permission, a disk error) gives the same, but stays as it is and is never written over in this run.
-/// A key holds one value; read as another type, it gives the fallback.
+/// A key holds one value; read as another type, it gives the fallback. The file is written on a thread of its own,
+/// since waiting for the disk may take long, and a frame is not held up for it.
 class Preferences {
 public:
     using Value = std::variant<int, float, std::string>;
 
     explicit Preferences(std::string_view fileName = "preferences.json");
-    /// Flushes, so that nothing set up to the end of the run is lost.
+    /// Flushes and waits for the file, so that nothing set up to the end of the run is lost.
     ~Preferences();
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;
@@ -34,10 +40,35 @@ public:
     void Delete(const std::string& key);
     void DeleteAll();
 
-    /// Writes the file if anything has changed. A failure is logged, and the next flush tries again.
+    /// Starts writing the file if anything has changed. A failure is logged by the next flush, which tries again, or
+    /// by `AwaitWrite`.
     void Flush();
+    /// Waits until the file is written as last flushed.
+    void AwaitWrite();
 
 private:
+    /// Writes one file on its own thread; a text given while another is being written replaces any not yet begun.
+    class Writer {
+    public:
+        explicit Writer(std::filesystem::path file);
+        void Write(std::string text);
+        void Await();
+        /// The reason that the last write failed, once.
+        std::optional<std::string> TakeFailure();
+
+    private:
+        void Work(std::stop_token stop);
+
+        const std::filesystem::path file;
+        std::mutex mutex;
+        std::condition_variable_any changed;
+        std::optional<std::string> pending;
+        bool isWriting = false;
+        std::optional<std::string> failure;
+        std::jthread thread;  // Last: it ends, having written what was given, before the rest is gone.
+    };
+
+    void ReportFailedWrite();
     void Load();
     void SetAside(std::string_view reason);
     void KeepUnread(std::string_view reason);
@@ -49,6 +80,7 @@ private:
     std::map<std::string, Value, std::less<>> values;
     bool hasChanges = false;
     bool isWriteRefused = false;  // A file that could be neither read nor set aside is never written over.
+    std::unique_ptr<Writer> writer = std::make_unique<Writer>(file);
 };
 
 }  // namespace Engine

@@ -11,6 +11,7 @@
 #include "engine/render/Graphic.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/frame/DrawList.h"
 
 namespace Engine {
@@ -86,6 +87,7 @@ void Atlas::ReleasePagesNotShown(bool evenSentAhead) {
     for (RenderTexture* picture : Assets().All<RenderTexture>()) {
         if (!pictures.contains(picture)) picture->Release();
     }
+    Service<Renderer>().ReleaseScratch();
 }
 
 void Atlas::ReleasePagesUndrawnFor(std::int64_t frames) {

@@ -20,7 +20,7 @@ public:
     /// Frees the pages that no enabled graphic may show, other than those prepared ahead of a draw that has yet to come
     /// (`Renderer::Prepare`), as when a scene has been left. Their sprites stay valid.
     /// Frees as well the pictures of the render textures that no enabled camera draws into and no enabled image
-    /// shows, such as a film's after its scene.
+    /// shows, such as a film's after its scene, and the texture that pictures fading as one are drawn into.
     static void ReleaseUnusedPages() { ReleasePagesNotShown(false); }
     /// The same, with the pages prepared ahead: what they were sent for has passed.
     static void ReleaseUnusedPagesEvenSentAhead() { ReleasePagesNotShown(true); }

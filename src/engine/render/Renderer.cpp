@@ -18,9 +18,6 @@ namespace {
 /// A minute at 60 frames a second: long enough that what comes and goes in one scene, such as a driver between two
 /// cars, stays.
 constexpr std::int64_t UNSEEN_PAGE_FRAMES = 3600;
-/// A second of drawn frames: a window's fade keeps the screen-sized texture that it is drawn into, and the desk
-/// between two does not.
-constexpr int UNUSED_SCRATCH_FRAMES = 60;
 
 }  // namespace
 
@@ -48,17 +45,17 @@ Bitmap Renderer::Capture() {
 }
 
 void Renderer::Prepare(const Texture& texture) {
-    if (device) device->Prepare(texture, /*isHeld=*/true);
+    if (device) device->Prepare(texture, GraphicsDevice::Hold::UntilDrawn);
 }
 
 void Renderer::Prepare(const Graphic& graphic) {
     if (!device) return;
-    for (const Texture* page : graphic.Pages()) device->Prepare(*page, /*isHeld=*/true);
+    for (const Texture* page : graphic.Pages()) device->Prepare(*page, GraphicsDevice::Hold::UntilDrawn);
 }
 
 void Renderer::PrepareShown(const Graphic& graphic) {
     if (!device) return;
-    for (const Texture* page : graphic.Pages()) device->Prepare(*page, /*isHeld=*/false);
+    for (const Texture* page : graphic.Pages()) device->Prepare(*page, GraphicsDevice::Hold::None);
 }
 
 void Renderer::Prepare(const Object& tree) {
@@ -66,6 +63,18 @@ void Renderer::Prepare(const Object& tree) {
     for (const Graphic* graphic : tree.GetComponentsInChildren<Graphic>(Search::ActiveOnly)) {
         if (graphic->IsEnabled()) Prepare(*graphic);
     }
+}
+
+void Renderer::Keep(const Object& tree) {
+    if (!device) return;
+    for (const Graphic* graphic : tree.GetComponentsInChildren<Graphic>(Search::IncludeInactive)) {
+        if (!graphic->IsEnabled()) continue;
+        for (const Texture* page : graphic->Pages()) device->Prepare(*page, GraphicsDevice::Hold::UntilReleased);
+    }
+}
+
+void Renderer::ReleaseScratch() {
+    if (device) device->ReleaseScratch();
 }
 
 void Renderer::AwaitPictures() {
@@ -101,7 +110,6 @@ void Renderer::DrawFrame(const Texture* screenTexture) {
     drawCalls = Device().TakeDrawCalls();
     // A page that has gone unseen for a while, as a day's title or its evening's pictures are, gives its memory back.
     Atlas::ReleasePagesUndrawnFor(UNSEEN_PAGE_FRAMES);
-    Device().ReleaseScratchUnusedFor(UNUSED_SCRATCH_FRAMES);
 }
 
 void Renderer::DrawTextureCameras() {

@@ -41,6 +41,12 @@ public:
     /// Prepares each graphic of a tree that would show with it, such as a template's, so that its copies decode
     /// nothing.
     void Prepare(const Object& tree);
+    /// Prepares each graphic of a tree, with those of its parts that are switched on as it is used, such as a book's
+    /// pages, and keeps their pages whether drawn or not until pages are freed with those sent ahead
+    /// (`Atlas::ReleaseUnusedPagesEvenSentAhead`): for a window that may open at any moment of a scene.
+    void Keep(const Object& tree);
+    /// Frees the screen-sized texture that pictures fading as one are drawn into, as when pages are freed.
+    void ReleaseScratch();
     /// Waits for every picture on its way to the device, as while a fade holds the screen dark, so that no frame
     /// that is seen waits for one.
     void AwaitPictures();

@@ -44,6 +44,10 @@ void Texture::Update(Int2 topLeft, Int2 extent, std::span<const std::uint8_t> ro
         throw std::out_of_range("a texture update does not fit its rectangle or its texture");
     }
 
+    if (format == TextureFormat::Coverage) {
+        unsent.push_back({topLeft, extent, {rows.begin(), rows.end()}});
+        return;
+    }
     texels.resize(texelBytes * size.x * size.y);
     for (int row = 0; row < extent.y; ++row) {
         const std::size_t first = static_cast<std::size_t>(topLeft.y + row) * size.x + topLeft.x;
@@ -67,7 +71,7 @@ void Texture::Release() const {
     arriving = nullptr;
     resident = nullptr;
     fileAlpha = std::vector<std::uint8_t>();
-    sentAhead = false;
+    sentAhead = keptThroughDraws = false;
 }
 
 float Texture::AlphaAt(Vec2 texel) const {

@@ -37,7 +37,9 @@ public:
     Int2 Size() const { return size; }
     TextureFormat Format() const { return format; }
 
-    /// Replaces a rectangle by tightly packed rows, top row first. Throws if they do not fit it or it the texture.
+    /// Replaces a rectangle by tightly packed rows, top row first. Throws if they do not fit it or it the texture. A
+    /// coverage texture, such as a page of glyphs, keeps only what the graphics device has yet to be sent, so it shows
+    /// no opacity to `AlphaAt`.
     void Update(Int2 topLeft, Int2 extent, std::span<const std::uint8_t> rows);
 
     /// The opacity of the texel under a point. A file's alpha, and nothing else of it, is kept from the first call.
@@ -63,7 +65,12 @@ private:
     Int2 size;
     TextureFormat format = TextureFormat::Rgba;
     std::filesystem::path file;
-    std::vector<std::uint8_t> texels;  // Empty until the first update.
+    std::vector<std::uint8_t> texels;  // Empty until the first update, and for coverage.
+    struct Patch {
+        Int2 topLeft, extent;
+        std::vector<std::uint8_t> rows;
+    };
+    mutable std::vector<Patch> unsent;  // Of coverage, until the device has it.
 
     mutable std::vector<std::uint8_t> fileAlpha;
     mutable std::unique_ptr<GpuTexture> resident;
@@ -72,7 +79,8 @@ private:
     mutable std::int64_t lastDrawnFrame = 0;
     bool drawnShrunk = false;
     mutable std::optional<std::int64_t> lastShrunkFrame;
-    mutable bool sentAhead = false;             // Prepared ahead, to be held, and not drawn since.
+    mutable bool sentAhead = false;             // Prepared ahead, to be held, and not drawn since,
+    mutable bool keptThroughDraws = false;      // or kept whether drawn or not.
     mutable int staleTop = 0, staleBottom = 0;  // The rows that the device has yet to be sent.
 };
 

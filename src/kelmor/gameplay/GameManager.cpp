@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/reflect/Type.h"
 #include "engine/render/Atlas.h"
+#include "engine/render/Renderer.h"
 #include "kelmor/boss_note/BossNoteRuleSO.h"
 #include "kelmor/boss_note/BossNoteSO.h"
 #include "kelmor/car/CarManager.h"
@@ -25,6 +26,7 @@
 #include "kelmor/gameplay/summary/SummaryWindow.h"
 #include "kelmor/gameplay/visit/ActivitySO.h"
 #include "kelmor/gameplay/visit/PaymentData.h"
+#include "kelmor/guide/GuideSO.h"
 #include "kelmor/main_menu/StartGameSettings.h"
 #include "kelmor/monologue/MonologueEventChannelSO.h"
 #include "kelmor/objective/ObjectiveEventChannel.h"
@@ -247,6 +249,12 @@ void GameManager::SendCarsAhead() {
     // news showed goes first, so that it and the cars are not held at once.
     Engine::Atlas::ReleaseUnusedPages();
     carManager->PrepareCarLooks();
+    // The guide opens at the pages that the morning unlocks, which are made only then.
+    for (const Engine::Ref<GuideSO>& guide : currentDay->newUnlockedGuides) {
+        for (const Engine::Template<>& page : guide->GetContents()) {
+            if (page) Engine::Service<Engine::Renderer>().Prepare(*page);
+        }
+    }
 }
 
 void GameManager::OpenNewGuide() {

@@ -73,6 +73,7 @@ TEST_F(PreferencesTest, ADamagedFileGivesTheDefaultsAndOneWarningAndStaysBesideT
         Restart().SetInt("a", 6);
         EXPECT_EQ(Service<Preferences>().GetInt("b", 5), 5);
         Service<Preferences>().Flush();
+        Service<Preferences>().AwaitWrite();
         EXPECT_THAT(logged, testing::ElementsAre(LogLevel::Warning));
         EXPECT_EQ(ReadFile(file.string() + ".damaged"), text);
         std::filesystem::remove(file.string() + ".damaged");
@@ -113,6 +114,7 @@ TEST_F(PreferencesTest, AFailedFlushIsLoggedAndTriedAgain) {
     folder.Write("data", "a file where the folder should be");
     Restart().SetInt("a", 1);
     Service<Preferences>().Flush();
+    Service<Preferences>().AwaitWrite();
     EXPECT_THAT(logged, testing::ElementsAre(LogLevel::Error));
 
     std::filesystem::remove(folder / "data");

@@ -1,4 +1,5 @@
 #include "engine/platform/Screen.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/rig/Rig.h"
@@ -163,7 +164,8 @@ TEST_F(RigTest, FadesAsOnePicture) {
         EXPECT_EQ(picture.At(85, 60).g, 0);
 
         rig->SetAlpha(1);
-        for (int frame = 0; frame < 60; ++frame) Service<Renderer>().Capture();
+        Service<Renderer>().Capture();
+        Atlas::ReleaseUnusedPages();  // As a scene is left.
     }
 }
 

@@ -11,10 +11,12 @@
 #include "kelmor/gameplay/summary/SummaryWindow.h"
 #include "kelmor/gameplay/visit/PaymentData.h"
 #include "kelmor/guide/GuideSO.h"
+#include "kelmor/guide/GuideWindow.h"
 #include "kelmor/inventory/InventoryData.h"
 #include "kelmor/inventory/ItemSO.h"
 #include "kelmor/objective/ObjectiveData.h"
 #include "orvex/channel/IntEventChannelSO.h"
+#include "orvex/channel/StringEventChannelSO.h"
 #include "orvex/utility/variable/FloatVariableSO.h"
 #include "orvex/utility/variable/IntVariableSO.h"
 #include "orvex/utility/variable/VariableDatabaseSO.h"
@@ -231,7 +233,7 @@ TEST_F(GameManagerTest, GuidesLeftOpenOvernightStillLetTheDayStart) {
     EXPECT_EQ(TakeNotes(), "DayStart");
 }
 
-TEST_F(GameManagerTest, NeitherAnArrivalNorTheGuideNorTheSummaryReadsAPageInSight) {
+TEST_F(GameManagerTest, NeitherAnArrivalNorTheGuideNorANoticeNorTheSummaryReadsAPageInSight) {
     auto& renderer = Engine::Service<Engine::Renderer>();
     renderer.Draw();  // The graphics device comes with the first picture.
     StartNewGame();
@@ -257,12 +259,25 @@ TEST_F(GameManagerTest, NeitherAnArrivalNorTheGuideNorTheSummaryReadsAPageInSigh
     RunSeconds(1);
     expectNothingRead("the guide");
     Raise("ToggleGuideChannel");
+    Asset<Orvex::StringEventChannelSO>("NotificationChannel").RaiseEvent("Fines");
+    RunSeconds(1);
+    expectNothingRead("a notice");
     RunSeconds(1);
 
     Asset<Orvex::BaseEventChannelSO>("MonologueEndDayFinishChannel").RegisterListener(sentAhead);
     DismissCar();
     RunUntil(IsSummaryOpen, "the summary");
     expectNothingRead("the summary");
+
+    // The second morning opens the guide at its new pages, once the paper is put away.
+    CloseSummary();
+    auto& morning = Find<StartDayWindow>("StartDayWindow");
+    RunUntil([&] { return morning.IsOpened(); }, "the second morning");
+    sentAhead();
+    CloseMorningWindow();
+    RunUntil([] { return Find<GuideWindow>("RuleBook").IsOpened(); }, "the new pages of the guide");
+    RunSeconds(1);
+    expectNothingRead("the second morning's guide");
 }
 
 TEST_F(GameManagerTest, WithoutACarThereIsNothingToFindOrConfiscate) {

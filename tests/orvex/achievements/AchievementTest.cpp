@@ -124,10 +124,10 @@ TEST_F(AchievementTest, ADamagedRecordOrAPipeIsSetAsideAndKeptWhilePlayGoesOn) {
     EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("set aside")));
     EXPECT_TRUE(GamesServiceManager::Initialized());
     Set("Coins", 1);
+    Restart();  // The record is written away from the frame, and waited for as the run ends.
     EXPECT_EQ(Engine::ReadFile(file), "{\n  \"busy\": 1\n}\n");
     EXPECT_EQ(Engine::ReadFile(file.string() + ".damaged"), damaged);
 
-    Restart();
     std::filesystem::remove(file);
     ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
     Start();

@@ -67,9 +67,16 @@ void GpuTexture::Upload(int top, std::span<const std::uint8_t> rows) {
     });
 }
 
-void GpuTexture::Receive(int top, std::span<const std::uint8_t> rows) {
+void GpuTexture::Upload(Int2 topLeft, Int2 extent, std::span<const std::uint8_t> rows) {
     BindAsSource();
-    Send(top, rows);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, topLeft.x, topLeft.y, extent.x, extent.y, GL_RED, GL_UNSIGNED_BYTE, rows.data());
+}
+
+void GpuTexture::Receive(int level, int top, std::span<const std::uint8_t> rows) {
+    BindAsSource();
+    Send(top, rows, level);
+    if (level == 1 && top + static_cast<int>(rows.size() / RowBytes(1)) >= LevelSize(1).y) hasHalfSize = true;
 }
 
 void GpuTexture::BindAsSource(bool shrunk) {
@@ -89,9 +96,10 @@ void GpuTexture::BindAsTarget() {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
 }
 
-void GpuTexture::Send(int top, std::span<const std::uint8_t> rows) {
+void GpuTexture::Send(int top, std::span<const std::uint8_t> rows, int level) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, size.x, static_cast<GLsizei>(rows.size() / RowBytes()),
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, top, LevelSize(level).x,
+                    static_cast<GLsizei>(rows.size() / RowBytes(level)),
                     format == TextureFormat::Rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, rows.data());
 }
 
@@ -109,8 +117,12 @@ void GpuTexture::SendBands(int top, Read read) {
     }
 }
 
-std::size_t GpuTexture::RowBytes() const {
-    return static_cast<std::size_t>(size.x) * (format == TextureFormat::Rgba ? 4 : 1);
+std::size_t GpuTexture::RowBytes(int level) const {
+    return static_cast<std::size_t>(LevelSize(level).x) * (format == TextureFormat::Rgba ? 4 : 1);
+}
+
+Int2 GpuTexture::LevelSize(int level) const {
+    return glm::max(Int2(size.x >> level, size.y >> level), Int2(1, 1));
 }
 
 }  // namespace Engine

@@ -26,20 +26,24 @@ public:
 
     /// Replaces whole rows, from `top` down, by texels with straight alpha.
     void Upload(int top, std::span<const std::uint8_t> rows);
-    /// The same with premultiplied alpha.
-    void Receive(int top, std::span<const std::uint8_t> rows);
+    /// Replaces a rectangle of coverage by tightly packed rows.
+    void Upload(Int2 topLeft, Int2 extent, std::span<const std::uint8_t> rows);
+    /// The same with premultiplied alpha, of the texture (`level` 0) or of its half-size copy (1), which is then not
+    /// made again on first use. The copy's room must have been made.
+    void Receive(int level, int top, std::span<const std::uint8_t> rows);
     /// Filtering alone skips texels below half size, so `shrunk` adds a half-size copy, made on first use.
     void BindAsSource(bool shrunk = false);
     void BindAsTarget();
 
 private:
     void Allocate(bool withHalfSize = false);
-    void Send(int top, std::span<const std::uint8_t> rows);
+    void Send(int top, std::span<const std::uint8_t> rows, int level = 0);
     /// Sends rows from `top` down, a band at a time: `read` fills the start of one with straight alpha, and returns
     /// that part, which is empty at the end.
     template <class Read>
     void SendBands(int top, Read read);
-    std::size_t RowBytes() const;
+    std::size_t RowBytes(int level = 0) const;
+    Int2 LevelSize(int level) const;
 
     std::shared_ptr<Window> context;
     Int2 size;

@@ -88,10 +88,6 @@ void GraphicsDevice::Draw(const Batcher& batcher) {
     }
 }
 
-void GraphicsDevice::ReleaseScratchUnusedFor(int frames) {
-    if (++framesWithoutScratch >= frames) scratch.reset();
-}
-
 void GraphicsDevice::Finish() {
     glFinish();
 }
@@ -106,7 +102,7 @@ int GraphicsDevice::TakeDrawCalls() {
     return std::exchange(drawCalls, 0);
 }
 
-void GraphicsDevice::Prepare(const Texture& texture, bool isHeld) {
+void GraphicsDevice::Prepare(const Texture& texture, Hold hold) {
     context->MakeCurrent();
     texture.lastDrawnFrame = Time::Frame();
     if (texture.file.empty() || texture.resident) {
@@ -114,7 +110,8 @@ void GraphicsDevice::Prepare(const Texture& texture, bool isHeld) {
     } else if (!texture.reading) {
         StartReading(texture);
     }
-    texture.sentAhead = texture.sentAhead || isHeld;
+    texture.sentAhead = texture.sentAhead || hold != Hold::None;
+    texture.keptThroughDraws = texture.keptThroughDraws || hold == Hold::UntilReleased;
 }
 
 void GraphicsDevice::TakeReadPictures() {
@@ -139,13 +136,16 @@ void GraphicsDevice::AwaitPictures() {
 }
 
 PictureDecoder::Receive GraphicsDevice::Arrival::Receiver() const {
-    return [copy = texture->arriving.get()](int top, std::span<const std::uint8_t> rows) { copy->Receive(top, rows); };
+    return [copy = texture->arriving.get()](int level, int top, std::span<const std::uint8_t> rows) {
+        copy->Receive(level, top, rows);
+    };
 }
 
 void GraphicsDevice::StartReading(const Texture& texture) {
     ++decodedPictures;
-    texture.reading = decoder->Start(texture.file, texture.size);
-    texture.arriving = std::make_unique<GpuTexture>(context, texture.size, texture.WantsHalfSize());
+    const bool withHalfSize = texture.WantsHalfSize();
+    texture.reading = decoder->Start(texture.file, texture.size, withHalfSize);
+    texture.arriving = std::make_unique<GpuTexture>(context, texture.size, withHalfSize);
     arrivals.push_back({&texture, texture.reading});
 }
 
@@ -181,6 +181,9 @@ GpuTexture& GraphicsDevice::Resident(const Texture& texture) {
         texture.resident->Upload(texture.staleTop,
                                  std::span(texture.texels).subspan(texture.staleTop * rowBytes, rowCount * rowBytes));
         texture.staleTop = texture.staleBottom = 0;
+    }
+    for (const Texture::Patch& patch : std::exchange(texture.unsent, {})) {
+        texture.resident->Upload(patch.topLeft, patch.extent, patch.rows);
     }
     return *texture.resident;
 }
@@ -235,7 +238,7 @@ void GraphicsDevice::DrawBatch(const Batch& batch, bool cutOut) {
     if (state.texture) {
         const bool shrunk = batch.shrinks && !state.texture->file.empty();
         if (shrunk) state.texture->lastShrunkFrame = Time::Frame();
-        state.texture->sentAhead = false;
+        state.texture->sentAhead = state.texture->keptThroughDraws;
         Resident(*state.texture).BindAsSource(shrunk);
     }
     SetScissor(state.clip.area);
@@ -266,7 +269,6 @@ const Batch& GraphicsDevice::DrawAside(std::span<const Batch> batches) {
     const Int2 outerSize = targetSize;
     const Int2 needed = scratch ? glm::max(scratch->Size(), outerSize) : outerSize;
     if (!scratch || scratch->Size() != needed) scratch.emplace(needed);
-    framesWithoutScratch = 0;
 
     TargetTexture(*scratch);
     glDisable(GL_STENCIL_TEST);

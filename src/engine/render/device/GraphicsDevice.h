@@ -34,12 +34,18 @@ public:
 
     /// The number of draw calls since this was last asked.
     int TakeDrawCalls();
-    /// Called once a drawn frame: frees the texture that faded groups are drawn into, if the last `frames` drawn frames
-    /// have not needed it.
-    void ReleaseScratchUnusedFor(int frames);
-    /// Makes a texture resident before it is drawn: a picture file begins its way there, read on other threads. One
-    /// that `isHeld` is kept, even where nothing shows it when pages are freed, until it has been drawn.
-    void Prepare(const Texture& texture, bool isHeld);
+    /// Frees the texture that faded groups are drawn into. It is kept from one such fade to the next, which may open
+    /// a window in sight, and goes when pages do, behind a fade.
+    void ReleaseScratch() { scratch.reset(); }
+    /// How long a texture prepared ahead is kept, even where nothing shows it when pages are freed.
+    enum class Hold {
+        None,
+        UntilDrawn,
+        /// Until pages are freed with those sent ahead.
+        UntilReleased,
+    };
+    /// Makes a texture resident before it is drawn: a picture file begins its way there, read on other threads.
+    void Prepare(const Texture& texture, Hold hold);
     /// Called once a frame: sends what has been read of the pictures on their way.
     void TakeReadPictures();
     /// Waits until every picture on its way is resident.
@@ -53,7 +59,7 @@ private:
     /// A picture file on its way to the device.
     struct Arrival {
         /// Sends what it is handed to the texture's copy on its way.
-        std::function<void(int top, std::span<const std::uint8_t> rows)> Receiver() const;
+        std::function<void(int level, int top, std::span<const std::uint8_t> rows)> Receiver() const;
 
         const Texture* texture;  // Gone once its reading is cancelled, which frees the copy at once.
         std::shared_ptr<PictureReading> reading;
@@ -81,7 +87,6 @@ private:
     std::array<std::optional<Shader>, ShaderFeatures::COMBINATIONS> shaders;
     std::size_t indexedQuads = 0;
     std::optional<Texture> scratch;  // As large as any target that has needed it since it was last freed.
-    int framesWithoutScratch = 0;
     Batch sheetBatch;
 
     const Texture* target = nullptr;  // None is the window.

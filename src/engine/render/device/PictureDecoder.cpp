@@ -27,6 +27,27 @@ void PictureDecoder::Premultiply(std::span<std::uint8_t> rgba) {
     }
 }
 
+std::vector<std::uint8_t> PictureDecoder::Halve(std::span<const std::uint8_t> rows, int width) {
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    const int height = static_cast<int>(rows.size() / rowBytes);
+    const int halfWidth = std::max(width / 2, 1), halfHeight = std::max(height / 2, 1);
+    std::vector<std::uint8_t> half(static_cast<std::size_t>(halfWidth) * halfHeight * 4);
+    std::uint8_t* out = half.data();
+    for (int y = 0; y < halfHeight; ++y) {
+        const std::uint8_t* upper = rows.data() + 2 * y * rowBytes;
+        const std::uint8_t* lower = height > 1 ? upper + rowBytes : upper;
+        for (int x = 0; x < halfWidth; ++x) {
+            const std::size_t left = x * 8, right = width > 1 ? left + 4 : left;
+            for (std::size_t channel = 0; channel < 4; ++channel, ++out) {
+                *out = static_cast<std::uint8_t>((upper[left + channel] + upper[right + channel] +
+                                                  lower[left + channel] + lower[right + channel] + 2) /
+                                                 4);
+            }
+        }
+    }
+    return half;
+}
+
 bool PictureReading::IsCancelled() const {
     const std::scoped_lock lock(common->mutex);
     return isCancelled;
@@ -52,8 +73,9 @@ PictureDecoder::~PictureDecoder() {
     threads.clear();
 }
 
-std::shared_ptr<PictureDecoder::Reading> PictureDecoder::Start(std::filesystem::path file, Int2 size) {
-    auto reading = std::make_shared<Reading>(std::move(file), size);
+std::shared_ptr<PictureDecoder::Reading> PictureDecoder::Start(std::filesystem::path file, Int2 size,
+                                                               bool withHalfSize) {
+    auto reading = std::make_shared<Reading>(std::move(file), size, withHalfSize);
     reading->common = common;
     {
         const std::scoped_lock lock(common->mutex);
@@ -68,7 +90,7 @@ bool PictureDecoder::Take(Reading& reading, const Receive& receive) {
     const bool isOver = reading.state == Reading::State::Whole || reading.state == Reading::State::Failed;
     std::deque<Band> bands = TakeWaiting(*common, reading);
     lock.unlock();
-    for (const Band& band : bands) receive(band.top, band.rows);
+    for (const Band& band : bands) receive(band.level, band.top, band.rows);
     return isOver;
 }
 
@@ -81,7 +103,7 @@ bool PictureDecoder::Finish(Reading& reading, const Receive& receive) {
         std::optional<std::string> error;
         try {
             ReadAll(reading, [&receive](Band band) {
-                receive(band.top, band.rows);
+                receive(band.level, band.top, band.rows);
                 return true;
             });
         } catch (const std::exception& failure) {
@@ -104,7 +126,7 @@ bool PictureDecoder::Finish(Reading& reading, const Receive& receive) {
             continue;
         }
         lock.unlock();
-        for (const Band& band : bands) receive(band.top, band.rows);
+        for (const Band& band : bands) receive(band.level, band.top, band.rows);
         lock.lock();
     }
 }
@@ -150,15 +172,21 @@ void PictureDecoder::ReadAll(Reading& reading, const std::function<bool(Band)>& 
         throw std::runtime_error(
             fmt::format("the picture {} is not {} x {}", reading.file.string(), reading.size.x, reading.size.y));
     }
-    const std::size_t rowsPerBand = std::clamp<std::size_t>(BAND_BYTES / picture.RowBytes(), 1, reading.size.y);
+    std::size_t rowsPerBand = std::clamp<std::size_t>(BAND_BYTES / picture.RowBytes(), 1, reading.size.y);
+    // Whole pairs of rows, each of which makes a row of the half-size copy.
+    if (reading.withHalfSize && reading.size.y > 1) rowsPerBand = std::max<std::size_t>(rowsPerBand / 2 * 2, 2);
     for (int top = 0; top < reading.size.y;) {
-        Band band{top, std::vector<std::uint8_t>(rowsPerBand * picture.RowBytes())};
+        Band band{0, top, std::vector<std::uint8_t>(rowsPerBand * picture.RowBytes())};
         const int rows = picture.Read(band.rows);
         if (rows == 0) return;
         band.rows.resize(rows * picture.RowBytes());
         Premultiply(band.rows);
+        std::optional<Band> half;
+        if (reading.withHalfSize && (rows > 1 || reading.size.y == 1))
+            half = Band{1, top / 2, Halve(band.rows, reading.size.x)};
         top += rows;
         if (!deliver(std::move(band))) return;
+        if (half && !deliver(std::move(*half))) return;
     }
 }
 

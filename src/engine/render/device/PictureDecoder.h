@@ -24,16 +24,18 @@ class PictureReading;
 class PictureDecoder {
 public:
     using Reading = PictureReading;
-    /// Rows from `top` down, tightly packed, with premultiplied alpha.
-    using Receive = std::function<void(int top, std::span<const std::uint8_t> rows)>;
+    /// Rows of the picture (`level` 0) or of its half-size copy (1) from `top` down, tightly packed, with premultiplied
+    /// alpha.
+    using Receive = std::function<void(int level, int top, std::span<const std::uint8_t> rows)>;
 
     explicit PictureDecoder(int threads);
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
     ~PictureDecoder();
 
-    /// Queues a file that must be of `size`, read in the order asked.
-    std::shared_ptr<Reading> Start(std::filesystem::path file, Int2 size);
+    /// Queues a file that must be of `size`, read in the order asked. `withHalfSize` hands over its half-size copy as
+    /// well, each band of it after the rows that it is made from, so that the thread that draws need not make it.
+    std::shared_ptr<Reading> Start(std::filesystem::path file, Int2 size, bool withHalfSize = false);
     /// Hands over the bands read so far. Returns whether the picture is whole, or has failed.
     bool Take(Reading& reading, const Receive& receive);
     /// Hands over the rest of the picture, waiting for it, or reading it on this thread if no other has begun to.
@@ -42,11 +44,15 @@ public:
 
     /// Turns RGBA texels with straight alpha into premultiplied ones, in place.
     static void Premultiply(std::span<std::uint8_t> rgba);
+    /// The half-size copy of whole rows of RGBA texels `width` wide, each texel the mean of the two by two that it
+    /// stands for; an odd last row or column is left out, unless it is the only one.
+    static std::vector<std::uint8_t> Halve(std::span<const std::uint8_t> rows, int width);
 
 private:
     friend class PictureReading;
 
     struct Band {
+        int level = 0;
         int top = 0;
         std::vector<std::uint8_t> rows;
     };
@@ -71,7 +77,8 @@ private:
 /// One file on its way, shared by its texture and the decoder.
 class PictureReading {
 public:
-    PictureReading(std::filesystem::path file, Int2 size) : file(std::move(file)), size(size) {}
+    PictureReading(std::filesystem::path file, Int2 size, bool withHalfSize)
+        : file(std::move(file)), size(size), withHalfSize(withHalfSize) {}
 
     /// Stops it at its next band: nothing more is wanted of it.
     void Cancel();
@@ -85,6 +92,7 @@ private:
 
     const std::filesystem::path file;
     const Int2 size;
+    const bool withHalfSize;
     // The rest is guarded by the common lock.
     std::shared_ptr<PictureDecoder::Common> common;
     State state = State::Queued;

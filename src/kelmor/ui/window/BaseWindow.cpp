@@ -31,7 +31,7 @@ void BaseWindow::Describe(Engine::Type<BaseWindow>& type) {
 }
 
 void BaseWindow::SendPagesAhead() const {
-    Engine::Service<Engine::Renderer>().Prepare(*canvas);
+    Engine::Service<Engine::Renderer>().Keep(*canvas);
 }
 
 bool BaseWindow::IsInTransition() const {

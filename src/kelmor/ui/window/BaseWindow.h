@@ -42,8 +42,8 @@ public:
     virtual void CloseWindow();
 
     void ToggleOpenWindow();
-    /// Sends the pages of what it shows to the graphics device, to be kept there until they are drawn, so that
-    /// opening it in sight decodes nothing.
+    /// Sends the pages of what it may show, its hidden parts too, to the graphics device, to be kept there until the
+    /// pages sent ahead are freed, so that opening it in sight, at once or much later, decodes nothing.
     void SendPagesAhead() const;
     /// Detaches it from its channels, for showing it inside another window.
     virtual void RemoveAllListeners();

@@ -33,9 +33,17 @@ void UIFadeController::InitiateFade(float duration, Engine::Color desiredColor, 
     if (!CheckFadeQueue(desiredColor)) return callback();
     // A loop, because the callback of one fade may begin another.
     while (activeTween.IsActive()) std::exchange(activeTween, {}).Complete();
-    // What was sent to the device while the screen was dark arrives before it lightens, not in a frame that is seen.
-    if (IsSameColor(desiredColor, FADE_IN_COLOR)) Engine::Service<Engine::Renderer>().AwaitPictures();
+    // What was sent to the device while the screen was dark arrives before it lightens, not in a frame that is seen,
+    // and what was sent while it lightened arrives before its last step.
+    const bool isFadeBack = IsSameColor(desiredColor, FADE_IN_COLOR);
+    if (isFadeBack) Engine::Service<Engine::Renderer>().AwaitPictures();
     imageComponent->SetColor(desiredColor.WithAlpha(1 - desiredColor.a));
+    if (isFadeBack) {
+        callback = [callback] {
+            Engine::Service<Engine::Renderer>().AwaitPictures();
+            callback();
+        };
+    }
     activeTween = Engine::Tweens::Tint(*imageComponent, desiredColor, duration).OnComplete(std::move(callback));
 }
 

@@ -36,17 +36,31 @@ protected:
 
     /// Gathers what the decoder hands over into a whole picture.
     struct Received {
-        explicit Received(Int2 size) : texels(static_cast<std::size_t>(size.x) * size.y * 4), rowBytes(size.x * 4) {}
+        explicit Received(Int2 size)
+            : texels(static_cast<std::size_t>(size.x) * size.y * 4),
+              rowBytes(size.x * 4),
+              half(static_cast<std::size_t>(size.x / 2) * (size.y / 2) * 4),
+              halfRowBytes(size.x / 2 * 4) {}
 
         PictureDecoder::Receive Into() {
-            return [this](int top, std::span<const std::uint8_t> rows) {
+            return [this](int level, int top, std::span<const std::uint8_t> rows) {
+                if (level == 1) {
+                    // Each band of the copy comes after the rows that it is made from.
+                    EXPECT_LE(2 * (top + rows.size() / halfRowBytes), rowsReceived);
+                    std::ranges::copy(rows, half.begin() + top * halfRowBytes);
+                    return;
+                }
                 std::ranges::copy(rows, texels.begin() + top * rowBytes);
+                rowsReceived = top + rows.size() / rowBytes;
                 bands += 1;
             };
         }
 
         std::vector<std::uint8_t> texels;
         std::size_t rowBytes;
+        std::vector<std::uint8_t> half;
+        std::size_t halfRowBytes;
+        std::size_t rowsReceived = 0;
         int bands = 0;
     };
 
@@ -111,6 +125,44 @@ TEST_F(PictureDecoderTest, ACancelledPictureMakesWayAndADamagedOneSaysWhy) {
     EXPECT_EQ(received.bands, 0);
     decoder.Finish(*wanted, received.Into());
     EXPECT_EQ(received.texels, Expected(file));
+}
+
+TEST_F(PictureDecoderTest, AHalfSizeCopyIsReadWithThePictureWhenAskedFor) {
+    constexpr Int2 SIZE{1024, 1501};  // Many bands, and an odd last row that the copy leaves out.
+    const std::filesystem::path file = MakePicture(SIZE, 5);
+    PictureDecoder decoder(1);
+    const auto plain = decoder.Start(file, SIZE);
+    const auto halved = decoder.Start(file, SIZE, /*withHalfSize=*/true);
+
+    Received withoutCopy(SIZE), withCopy(SIZE);
+    decoder.Finish(*plain, withoutCopy.Into());
+    EXPECT_EQ(withoutCopy.half, std::vector<std::uint8_t>(withoutCopy.half.size())) << "no copy unless asked";
+    decoder.Finish(*halved, withCopy.Into());
+    const std::vector<std::uint8_t> full = Expected(file);
+    EXPECT_EQ(withCopy.texels, full);
+    for (const Int2& at : {Int2(0, 0), Int2(511, 749), Int2(200, 300)}) {
+        for (int channel = 0; channel < 4; ++channel) {
+            const auto texel = [&](int x, int y) { return full[(y * SIZE.x + x) * 4 + channel]; };
+            const int sum = texel(2 * at.x, 2 * at.y) + texel(2 * at.x + 1, 2 * at.y) + texel(2 * at.x, 2 * at.y + 1) +
+                            texel(2 * at.x + 1, 2 * at.y + 1);
+            EXPECT_EQ(withCopy.half[(at.y * (SIZE.x / 2) + at.x) * 4 + channel], (sum + 2) / 4)
+                << at.x << ", " << at.y << " channel " << channel;
+        }
+    }
+}
+
+TEST(PictureDecoderHalve, EachTexelIsTheMeanOfItsTwoByTwoAndAnOnlyRowOrColumnStands) {
+    struct Case {
+        int width;
+        std::vector<std::uint8_t> rows, half;
+    };
+    const std::vector<Case> cases{
+        {2, {0, 0, 0, 0, 255, 255, 255, 255, 1, 2, 3, 4, 2, 2, 2, 2}, {65, 65, 65, 65}},
+        {3, {10, 20, 30, 40, 30, 40, 50, 60, 99, 99, 99, 99}, {20, 30, 40, 50}},  // One row, odd column left out.
+        {1, {7, 8, 9, 10, 9, 10, 11, 12, 50, 50, 50, 50}, {8, 9, 10, 11}},        // One column, odd row left out.
+        {1, {5, 6, 7, 8}, {5, 6, 7, 8}},
+    };
+    for (const Case& each : cases) EXPECT_EQ(PictureDecoder::Halve(each.rows, each.width), each.half) << each.width;
 }
 
 }  // namespace

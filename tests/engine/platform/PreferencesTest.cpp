@@ -90,6 +90,12 @@ TEST_F(PreferencesTest, AnythingButAFileInItsPlaceIsSetAsideAtOnce) {
     EXPECT_EQ(Restart().GetInt("a", 5), 5);
     EXPECT_TRUE(std::filesystem::is_directory(file.string() + ".damaged2"));
     EXPECT_THAT(logged, testing::ElementsAre(LogLevel::Warning));
+
+    std::filesystem::create_symlink(folder / "nothing", file);
+    Restart().SetInt("a", 6);
+    EXPECT_TRUE(std::filesystem::is_symlink(file.string() + ".damaged3"));
+    EXPECT_THAT(logged, testing::ElementsAre(LogLevel::Warning));
+    EXPECT_EQ(Restart().GetInt("a"), 6);
 }
 
 TEST_F(PreferencesTest, AFileThatCannotBeReadForNowIsLeftAsItIsUntilItCanBe) {

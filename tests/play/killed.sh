@@ -21,7 +21,7 @@ morning() { date -u -d "2025-04-30 + $day days" +%F; }
 written=
 starting() { touch "$folder/start"; }
 noting() {
-    if [[ -n $(find "$slots" -mindepth 2 -type f -newer "$folder/start" 2> /dev/null) ]]; then written=$1; fi
+    if [[ -n $(find "$slots" -mindepth 2 -type f ! -name ".*.tmp" -newer "$folder/start" 2> /dev/null) ]]; then written=$1; fi
 }
 card_date() { date -u -d "$1" +%d/%m/%Y; }
 # On the next morning, or on the date given.

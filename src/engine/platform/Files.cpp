@@ -96,6 +96,19 @@ void CreateFolderDurably(const fs::path& folder) {
     FlushFolder(folder.parent_path());
 }
 
+/// A link that leads nowhere is no file either, though the system says that there is none.
+void RequireFileUnopened(const fs::path& file) {
+    struct stat status {};
+    try {
+        Checked([&] { return stat(file.c_str(), &status); });
+    } catch (const std::system_error& error) {
+        const bool isLink = error.code() == std::errc::no_such_file_or_directory && lstat(file.c_str(), &status) == 0;
+        if (isLink) throw std::system_error(NotAFile());
+        throw;
+    }
+    if (!S_ISREG(status.st_mode)) throw std::system_error(NotAFile());
+}
+
 /// Into a new file: whatever stood at its name before (a pipe would wait for a reader) is gone first.
 void WriteAndFlush(const fs::path& file, std::string_view bytes) {
     std::error_code ignored;
@@ -111,9 +124,7 @@ std::string ReadFile(const fs::path& file, std::uintmax_t limit) {
     try {
         // Opening a device may itself act on it, so anything else is refused unopened; what is opened is checked
         // again, as it may have been swapped in between.
-        struct stat status {};
-        Checked([&] { return stat(file.c_str(), &status); });
-        if (!S_ISREG(status.st_mode)) throw std::system_error(NotAFile());
+        RequireFileUnopened(file);
         const OpenFile input(file, O_RDONLY | O_NONBLOCK | O_NOCTTY);  // Else opening a pipe waits for a writer.
         input.RequireFile(limit);
         return input.ReadAll(limit);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
@@ -54,6 +55,7 @@ Preferences::~Preferences() {
 
 template <class T>
 T Preferences::Get(std::string_view key, T fallback) const {
+    ReadOnceMore();
     const auto entry = values.find(key);
     const T* value = entry == values.end() ? nullptr : std::get_if<T>(&entry->second);
     return value ? *value : fallback;
@@ -77,16 +79,19 @@ void Preferences::SetReal(const std::string& key, float value) {
 }
 
 void Preferences::Delete(const std::string& key) {
+    ReadOnceMore();
     if (values.erase(key) > 0) hasChanges = true;
 }
 
 void Preferences::DeleteAll() {
+    ReadOnceMore();
     values.clear();
     hasChanges = true;
 }
 
 void Preferences::Flush() {
     ReportFailedWrite();
+    ReadOnceMore();
     if (!hasChanges || isWriteRefused) return;
     Json json = Json::object();
     for (const auto& entry : values) std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
@@ -147,13 +152,37 @@ void Preferences::Writer::Work(std::stop_token stop) {
     }
 }
 
-void Preferences::Load() {
+void Preferences::Load() const {
     const Json json = Json::parse(ReadFile(file, LARGEST_FILE));
     if (!json.is_object()) throw std::runtime_error("it holds no names and values");
     for (const auto& [key, value] : json.items()) values[key] = ToValue(key, value);
 }
 
-void Preferences::SetAside(std::string_view reason) {
+/// What the run has set stays over what the file holds.
+void Preferences::ReadOnceMore() const {
+    if (!isLeftUnread) return;
+    std::map<std::string, Value, std::less<>> set = std::exchange(values, {});
+    isWriteRefused = false;
+    try {
+        Load();
+    } catch (const std::system_error& error) {
+        values.clear();
+        const bool isGone = error.code() == std::errc::no_such_file_or_directory;
+        if (!IsRefusedFile(error) && !isGone) {
+            isWriteRefused = true;
+            values = std::move(set);
+            return;
+        }
+        if (!isGone) SetAside(error.what());
+    } catch (const std::exception& error) {
+        values.clear();
+        SetAside(error.what());
+    }
+    isLeftUnread = false;
+    for (auto& [key, value] : set) values.insert_or_assign(key, std::move(value));
+}
+
+void Preferences::SetAside(std::string_view reason) const {
     std::string outcome;
     try {
         outcome = "was set aside as " + Engine::SetAside(file).filename().string();
@@ -164,14 +193,15 @@ void Preferences::SetAside(std::string_view reason) {
     Log::Warning(fmt::format("{} is damaged and {}, and the defaults apply: {}", file.string(), outcome, reason));
 }
 
-void Preferences::KeepUnread(std::string_view reason) {
-    isWriteRefused = true;  // It may be whole, and only out of reach for now.
+void Preferences::KeepUnread(std::string_view reason) const {
+    isWriteRefused = isLeftUnread = true;  // It may be whole, and only out of reach for now.
     Log::Warning(
         fmt::format("{} cannot be read, so it is left as it is, never written over, and the defaults apply: {}",
                     file.string(), reason));
 }
 
 void Preferences::Set(const std::string& key, Value value) {
+    ReadOnceMore();
     const auto [entry, isNew] = values.try_emplace(key, value);
     if (isNew || entry->second != value) hasChanges = true;
     entry->second = std::move(value);

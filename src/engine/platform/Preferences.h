@@ -15,7 +15,8 @@ namespace Engine {
 
 /// Small named values that outlast the run, in one file of the data folder. A service. A damaged file (or anything but
 /// a file in its place) gives a warning and no values, and is set aside beside the new one. One that cannot be read at
-/// the moment (no permission, a disk error) gives the same, but stays as it is and is never written over in this run.
+/// the moment (no permission, a disk error) gives the same, but stays as it is, and is read again whenever a value is
+/// used, until it can be: then what it holds is taken under what the run has set. Until then it is never written over.
 /// A key holds one value; read as another type, it gives the fallback. The file is written on a thread of its own,
 /// since waiting for the disk may take long, and a frame is not held up for it.
 class Preferences {
@@ -69,17 +70,20 @@ private:
     };
 
     void ReportFailedWrite();
-    void Load();
-    void SetAside(std::string_view reason);
-    void KeepUnread(std::string_view reason);
+    void Load() const;
+    void ReadOnceMore() const;
+    void SetAside(std::string_view reason) const;
+    void KeepUnread(std::string_view reason) const;
     void Set(const std::string& key, Value value);
     template <class T>
     T Get(std::string_view key, T fallback) const;
 
     std::filesystem::path file;
-    std::map<std::string, Value, std::less<>> values;
+    // Read again on use while the file is left unread.
+    mutable std::map<std::string, Value, std::less<>> values;
     bool hasChanges = false;
-    bool isWriteRefused = false;  // A file that could be neither read nor set aside is never written over.
+    mutable bool isWriteRefused = false;  // A file that could be neither read nor set aside is never written over.
+    mutable bool isLeftUnread = false;
     std::unique_ptr<Writer> writer = std::make_unique<Writer>(file);
 };
 

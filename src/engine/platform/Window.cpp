@@ -146,8 +146,8 @@ DisplayMode Window::CurrentDisplayMode() const {
 glm::ivec2 Window::RoomOnDisplay() const {
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(Display(), &usable) != 0) {
-        const DisplayMode display = CurrentDisplayMode();
-        return {display.width, display.height};
+        const DisplayMode display = CurrentDisplayMode();  // Nothing, if that fails too.
+        return glm::max(glm::ivec2(display.width, display.height), SMALLEST_SIZE);
     }
     int top = 0, left = 0, bottom = 0, right = 0;  // They stay 0 where the system does not tell them.
     SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);

@@ -207,7 +207,9 @@ std::vector<DisplayMode> GameSettingManager::GetSupportedResolution() {
 }
 
 void GameSettingManager::ApplyResolution(int width, int height, ScreenMode screenMode, int refreshRate) {
-    const glm::ivec2 room = Service<Screen>().RoomForWindow();
+    // Only a window must fit in what the display leaves it: a full screen's size is a mode of the display.
+    const bool isWindow = screenMode == ScreenMode::Windowed || screenMode == ScreenMode::Maximized;
+    const glm::ivec2 room = isWindow ? Service<Screen>().RoomForWindow() : glm::ivec2(width, height);
     Statics().currentResolution = {std::min(width, room.x), std::min(height, room.y),
                                    std::clamp(refreshRate, 0, HIGHEST_REFRESH_RATE)};
     Service<Screen>().SetResolution(CurrentResolution(), screenMode);

@@ -75,9 +75,19 @@ void KeepUnread(const fs::path& file, std::string_view reason) {
         "The save file {} cannot be read, so it is left as it is and never written over: {}", file.string(), reason));
 }
 
+/// A kept file is tried once more: one that can be read now, or is gone, may be written again.
 bool IsKeptAsItIs(const fs::path& file) {
-    std::error_code ignored;
-    return KeptAsTheyAre().contains(file) && fs::symlink_status(file, ignored).type() != fs::file_type::not_found;
+    if (!KeptAsTheyAre().contains(file)) return false;
+    try {
+        if (Exists(file)) Engine::ReadFile(file, LARGEST_SAVE);
+    } catch (const std::system_error& error) {
+        if (!Engine::IsRefusedFile(error)) return true;
+        KeptAsTheyAre().erase(file);
+        SetAside(file, error.what());
+        return KeptAsTheyAre().contains(file);
+    }
+    KeptAsTheyAre().erase(file);
+    return false;
 }
 
 }  // namespace
@@ -171,6 +181,11 @@ bool WriteFile(std::string_view text, const fs::path& path) {
     }
     DebugManager::LogError("The game was not saved: " + reason);
     return false;
+}
+
+bool IsLeftUnread(std::string_view profileSlot, std::string_view fileName) {
+    const fs::path file = GetSavePath(profileSlot, fileName);
+    return KeptAsTheyAre().contains(file) && Exists(file);
 }
 
 bool CheckProfileSaveData(std::string_view profileSlot, std::string_view fileName) {

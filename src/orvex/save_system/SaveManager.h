@@ -40,8 +40,10 @@ void DuplicateSaveGameData(std::string_view containerName, std::string_view oldS
 /// its place, and for a file larger than any save.
 std::string ReadFile(std::string_view profileSlot, std::string_view fileName);
 /// Scrambles the text and replaces the file in one step. Tries five times, then logs an error and returns false, as it
-/// does at once for a file that a load has left in place.
+/// does at once for a file that a load has left in place and that still cannot be read.
 bool WriteFile(std::string_view text, const std::filesystem::path& path);
+/// Whether a load has left the file in place, unread, so that it must be read again before it is written over.
+bool IsLeftUnread(std::string_view profileSlot, std::string_view fileName);
 /// Whether the file exists and is not empty. Anything else in its place counts, so that a load refuses it.
 bool CheckProfileSaveData(std::string_view profileSlot, std::string_view fileName);
 bool IsSaveProfileExist(std::string_view profileSlot);

@@ -38,9 +38,11 @@ std::vector<SaveSlotData> SaveSlotCache::GetAllSaveSlots(std::string_view profil
     return slots;
 }
 
-std::string SaveSlotCache::GetOldestSaveSlot(std::string_view profile) const {
+std::string SaveSlotCache::GetOldestSaveSlot(std::string_view profile,
+                                             const std::function<bool(const std::string&)>& isPassedOver) const {
     SaveSlotData oldest;
     for (const SaveSlotData& entry : GetAllSaveSlots(profile)) {
+        if (isPassedOver && isPassedOver(entry.slot)) continue;
         if (!entry.saveData) return entry.slot;
         if (!oldest.saveData || oldest.IsLatestThan(entry)) oldest = entry;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,8 +40,10 @@ public:
     const std::vector<SaveSlotData>& GetAllSaveSlots() const { return entries; }
     std::vector<SaveSlotData> GetAllSaveSlots(std::string_view profile) const;
 
-    /// The first empty slot, or else that of the oldest save. No name for an unknown profile.
-    std::string GetOldestSaveSlot(std::string_view profile) const;
+    /// The first empty slot, or else that of the oldest save, of those not passed over. No name for an unknown profile,
+    /// or if every slot is passed over.
+    std::string GetOldestSaveSlot(std::string_view profile,
+                                  const std::function<bool(const std::string&)>& isPassedOver = nullptr) const;
     /// An empty entry when the profile has no save.
     SaveSlotData GetLatestSaveSlot(std::string_view profile) const;
     /// In seconds.

@@ -256,10 +256,24 @@ void SaveSystemManager::StampMainContainer(const std::string& profile) {
     mainPlayerSaveContainer->AddPlayTime(static_cast<float>(Engine::Time::Elapsed() - lastSaveTime));
 }
 
+// A slot whose save could not be read is passed over while it is left unread, so that the game still saves. If every
+// slot is, the write itself reads it once more.
 std::string SaveSystemManager::ChooseSlotToWrite(const Place& place) const {
-    if (!profileSlotSaveData.IsSaveDataExist(place.profile, place.slot)) return place.slot;
-    return deleteLatestSaveOnStartOver ? GetNextSaveSlot(place.slot)
-                                       : profileSlotSaveData.GetOldestSaveSlot(place.profile);
+    const auto isPassedOver = [&](const std::string& slot) { return IsLeftUnread({place.profile, slot}); };
+    if (!profileSlotSaveData.IsSaveDataExist(place.profile, place.slot) && !isPassedOver(place.slot)) return place.slot;
+    if (!deleteLatestSaveOnStartOver) {
+        const std::string oldest = profileSlotSaveData.GetOldestSaveSlot(place.profile, isPassedOver);
+        return oldest.empty() ? profileSlotSaveData.GetOldestSaveSlot(place.profile) : oldest;
+    }
+    std::string next = GetNextSaveSlot(place.slot);
+    for (int tried = 1; tried < defaultSaveSlotCount && isPassedOver(next); ++tried) next = GetNextSaveSlot(next);
+    return isPassedOver(next) ? GetNextSaveSlot(place.slot) : next;
+}
+
+bool SaveSystemManager::IsLeftUnread(const Place& place) const {
+    return std::ranges::any_of(playerSaveDataContainters, [&](const auto& container) {
+        return SaveManager::IsLeftUnread(place.Key(), container->SaveFileName());
+    });
 }
 
 void SaveSystemManager::RecordSave(const Place& place) {
@@ -327,7 +341,7 @@ std::vector<std::string> SaveSystemManager::ListedProfiles() const {
 void SaveSystemManager::ReadSaveProfleSlot(const std::string& profile) {
     for (int index = 0; index < defaultSaveSlotCount; ++index) {
         const Place place{profile, GetSaveSlot(index)};
-        if (profileSlotSaveData.IsSaveSlotExist(profile, place.slot)) continue;
+        if (profileSlotSaveData.IsSaveSlotExist(profile, place.slot) && !IsLeftUnread(place)) continue;
         RefreshSaveDataCache(place, ReadMainSaveData(place));
     }
 }

@@ -104,6 +104,7 @@ private:
     Engine::Routine SaveRoutine(Place place, Engine::Callback<> callback);
     void StampMainContainer(const std::string& profile);
     std::string ChooseSlotToWrite(const Place& place) const;
+    bool IsLeftUnread(const Place& place) const;
     void RecordSave(const Place& place);
     bool DeleteLatestSaveData(const Place& place);
     void WriteGlobalProgress();

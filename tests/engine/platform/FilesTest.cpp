@@ -64,8 +64,9 @@ TEST(Files, OnlyARegularFileWithinTheLimitIsReadAndNothingIsWaitedOn) {
     const Testing::TemporaryFolder folder;
     ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
     std::filesystem::create_directory(folder / "folder");
+    std::filesystem::create_symlink(folder / "nothing", folder / "dangling");
     folder.Write("large", std::string(1001, 'x'));
-    for (const char* name : {"pipe", "folder"}) {
+    for (const char* name : {"pipe", "folder", "dangling"}) {
         EXPECT_THAT([&] { ReadFile(folder / name); },
                     ThrowsMessage<std::system_error>(HasSubstr("not a regular file")));
     }

@@ -91,23 +91,34 @@ TEST_F(PreferencesTest, AnythingButAFileInItsPlaceIsSetAsideAtOnce) {
     EXPECT_EQ(Restart().GetInt("a", 5), 5);
     EXPECT_TRUE(std::filesystem::is_directory(file.string() + ".damaged2"));
     EXPECT_THAT(logged, testing::ElementsAre(LogLevel::Warning));
+
+    std::filesystem::create_symlink(folder / "nothing", file);
+    Restart().SetInt("a", 6);
+    EXPECT_TRUE(std::filesystem::is_symlink(file.string() + ".damaged3"));
+    EXPECT_THAT(logged, testing::ElementsAre(LogLevel::Warning));
+    EXPECT_EQ(Restart().GetInt("a"), 6);
 }
 
-TEST_F(PreferencesTest, AFileThatCannotBeReadForNowIsNeitherSetAsideNorWrittenOver) {
-    const std::string kept = R"({"a": 1})";
+TEST_F(PreferencesTest, AFileThatCannotBeReadForNowIsLeftAsItIsUntilItCanBe) {
+    const std::string kept = R"({"a": 1, "b": 2})";
     folder.Write("data/preferences.json", kept);
     StartAgain();
     {
         const Testing::NoFreeDescriptors none;
         EXPECT_EQ(Service<Preferences>().GetInt("a", 5), 5);
+        Service<Preferences>().SetInt("a", 6);
+        Service<Preferences>().Flush();
     }
-    Service<Preferences>().SetInt("a", 6);
-    Service<Preferences>().Flush();
     EXPECT_THAT(logged, testing::ElementsAre(LogLevel::Warning));
     EXPECT_EQ(ReadFile(folder / "data/preferences.json"), kept);
     EXPECT_FALSE(std::filesystem::exists(folder / "data/preferences.json.damaged"));
 
-    EXPECT_EQ(Restart().GetInt("a"), 1) << "once it can be read again";
+    EXPECT_EQ(Service<Preferences>().GetInt("b"), 2) << "once it can be read again";
+    EXPECT_EQ(Service<Preferences>().GetInt("a"), 6) << "under what the run has set";
+    Service<Preferences>().Flush();
+    EXPECT_EQ(Restart().GetInt("a"), 6);
+    EXPECT_EQ(Service<Preferences>().GetInt("b"), 2);
+    EXPECT_THAT(logged, testing::IsEmpty());
 }
 
 TEST_F(PreferencesTest, AFailedFlushIsLoggedAndTriedAgain) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +10,17 @@
 namespace Engine {
 namespace {
 
+/// Ends the child, unless it has been waited for, so that a failed test neither hangs nor leaves it running.
+struct Child {
+    ~Child() {
+        if (pid <= 0) return;
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+
+    pid_t pid;
+};
+
 TEST(QuitSignal, TheFirstAsksAndASecondOneEndsTheProcess) {
     // The game tells each step through a pipe, so that no signal is sent before it is awaited, however slow the
     // machine.
@@ -16,6 +28,7 @@ TEST(QuitSignal, TheFirstAsksAndASecondOneEndsTheProcess) {
     ASSERT_EQ(pipe(pipeEnds), 0);
     const pid_t game = fork();
     ASSERT_GE(game, 0);
+    Child child{game};
     if (game == 0) {
         close(pipeEnds[0]);
         CatchQuitSignals();
@@ -26,8 +39,9 @@ TEST(QuitSignal, TheFirstAsksAndASecondOneEndsTheProcess) {
     }
     close(pipeEnds[1]);
     const auto heard = [&] {
+        pollfd ready{.fd = pipeEnds[0], .events = POLLIN};
         char step = 0;
-        return read(pipeEnds[0], &step, 1) == 1 ? step : '-';
+        return poll(&ready, 1, 5000) == 1 && read(pipeEnds[0], &step, 1) == 1 ? step : '-';
     };
     ASSERT_EQ(heard(), 'c');
     kill(game, SIGTERM);
@@ -36,6 +50,7 @@ TEST(QuitSignal, TheFirstAsksAndASecondOneEndsTheProcess) {
     EXPECT_EQ(waitpid(game, &status, WNOHANG), 0);
     kill(game, SIGTERM);
     ASSERT_EQ(waitpid(game, &status, 0), game);
+    child.pid = 0;
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
     close(pipeEnds[0]);
 }

@@ -78,15 +78,17 @@ TEST_F(GameSettingManagerTest, DamagedValuesLeaveTheGamePlayable) {
 
 // Without a window, the room is that of the largest display mode, 1920 by 1080.
 TEST_F(GameSettingManagerTest, AStoredWindowIsHeldToTheRoomOnTheDisplay) {
-    const std::pair<DisplayMode, DisplayMode> cases[] = {{{8192, 720, 9999}, {1920, 720, 1000}},
-                                                         {{1280, 8000, -60}, {1280, 1080, 0}}};
-    for (const auto& [stored, held] : cases) {
+    const std::tuple<ScreenMode, DisplayMode, DisplayMode> cases[] = {
+        {ScreenMode::Windowed, {8192, 720, 9999}, {1920, 720, 1000}},
+        {ScreenMode::Windowed, {1280, 8000, -60}, {1280, 1080, 0}},
+        {ScreenMode::ExclusiveFullScreen, {2560, 1440, 60}, {2560, 1440, 60}}};
+    for (const auto& [mode, stored, held] : cases) {
         Restart();
         Preferences& preferences = Service<Preferences>();
         preferences.SetInt("width", stored.width);
         preferences.SetInt("height", stored.height);
         preferences.SetInt("refreshRate", stored.refreshRate);
-        preferences.SetInt("screenMode", static_cast<int>(ScreenMode::Windowed));
+        preferences.SetInt("screenMode", static_cast<int>(mode));
         Start();
         EXPECT_EQ(Service<Screen>().Size(), Vec2(held.width, held.height)) << stored.width << "x" << stored.height;
         EXPECT_EQ(Settings::CurrentResolution(), held);

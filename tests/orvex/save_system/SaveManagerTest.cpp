@@ -148,26 +148,40 @@ TEST_F(SaveManagerTest, ADamagedFileIsLoggedOnceAndSetAside) {
     EXPECT_EQ(std::distance(fs::directory_iterator(File().parent_path()), {}), std::ssize(files));
 }
 
-TEST_F(SaveManagerTest, AFileThatCannotBeReadForNowIsNeitherSetAsideNorWrittenOver) {
+TEST_F(SaveManagerTest, AFileThatCannotBeReadForNowIsNeitherSetAsideNorWrittenOverUntilItCanBe) {
     ASSERT_TRUE(Save());
     const std::string kept = Engine::ReadFile(File());
     Books().ledger->day = 7;
     bool isLoaded = true;
+    bool isSaved = true;
     {
         const NoFreeDescriptors none;
         isLoaded = Load();
+        isSaved = Save();
     }
     EXPECT_FALSE(isLoaded);
-    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Save 0/Books.vessik"), HasSubstr("cannot be read"))));
-    EXPECT_FALSE(Save());
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("not saved")));
+    EXPECT_FALSE(isSaved);
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Save 0/Books.vessik"), HasSubstr("cannot be read")),
+                                          AllOf(HasSubstr("not saved"), HasSubstr("is kept"))));
     EXPECT_EQ(Engine::ReadFile(File()), kept);
     EXPECT_EQ(std::distance(fs::directory_iterator(File().parent_path()), {}), 1);
 
     ASSERT_TRUE(Load()) << "once it can be read again";
     EXPECT_EQ(Books().ledger->day, 1);
+    const auto leaveUnread = [] {
+        const NoFreeDescriptors none;
+        EXPECT_FALSE(Load());
+    };
+    leaveUnread();
     Books().ledger->day = 8;
-    EXPECT_TRUE(Save());
+    EXPECT_TRUE(Save()) << "it is read once more, and it can be now";
+    leaveUnread();
+    fs::remove(File());
+    Books().ledger->day = 9;
+    EXPECT_TRUE(Save()) << "or it is gone";
+    EXPECT_THAT(TakeErrors(), SizeIs(2));
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(Books().ledger->day, 9);
 }
 
 // As many names as the largest file that loads can hold, which every later save of the playthrough carries: neither

@@ -10,6 +10,7 @@
 #include "orvex/save_system/SaveSystemManager.h"
 #include "orvex/utility/configuration/StartGameConfigurationSO.h"
 #include "support/GameTest.h"
+#include "support/NoFreeDescriptors.h"
 
 namespace Testing {
 namespace {
@@ -26,7 +27,7 @@ protected:
             BaseEventChannelSO: {SaveFailed: {}})");
     }
 
-    void Start(int profiles = 0) {
+    void Start(int profiles = 0, bool isListed = true) {
         Asset<BaseEventChannelSO>("GlobalProgressLoadedChannel").RegisterListener([this] { heard += "global "; });
         Asset<BaseEventChannelSO>("SaveFailed").RegisterListener([this] { heard += "failed "; });
         for (const std::string name : {"Screen", "Indicator", "Small"}) {
@@ -53,7 +54,7 @@ protected:
                 saveGlobalProgressChannel: SaveGlobalProgressChannel
                 onSaveFailedChannel: SaveFailed)",
                               profiles));
-        SaveSystemManager::ReadSaveSlot();
+        if (isListed) SaveSystemManager::ReadSaveSlot();
     }
 
     void Request(std::string_view channel, SaveLoadRequest request = {}) {
@@ -210,6 +211,24 @@ TEST_F(SaveSystemManagerTest, AnythingButAFileInASavesPlaceIsSetAsideAtOnce) {
     SaveManager::WriteFile(std::string(800'000, ' ') + R"({"day":5,"saveDate":"2001-01-01"})", FileOf(3));
     EXPECT_FALSE(SaveManager::LoadGameData(Books(), "Save 3"));
     EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Save 3"), HasSubstr("too large"))));
+}
+
+TEST_F(SaveSystemManagerTest, ASaveThatCannotBeReadForNowIsPassedOverAndListedOnceItCanBe) {
+    PutOnDisk(0, 4);
+    const std::string kept = Engine::ReadFile(FileOf(0));
+    Start(0, false);
+    {
+        const NoFreeDescriptors none;
+        SaveSystemManager::ReadSaveSlot();
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Save 0"), HasSubstr("cannot be read"))));
+
+    Request("NewGameChannel");
+    SaveDay(5);
+    SaveDay(6);
+    EXPECT_EQ(Engine::ReadFile(FileOf(0)), kept);
+    EXPECT_THAT(Days(), ElementsAre(4, 5, 6, 0, 0, 0, 0, 0, 0, 0));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(SaveSystemManagerTest, ADeleteMustNameItsSlot) {

@@ -9,6 +9,15 @@ namespace Testing {
 /// fails for a moment, with nothing wrong in the file.
 class NoFreeDescriptors {
 public:
+    /// The sanitizers' own checks open a pipe now and then, and with no descriptor free they take a whole object for
+    /// memory that cannot be read, and report it: under them, a test of this cannot run.
+#if __has_feature(address_sanitizer)
+    static constexpr bool isPossible = false;
+#else
+    static constexpr bool isPossible = true;
+#endif
+    static constexpr const char* whyNot = "the sanitizers need free descriptors of their own";
+
     NoFreeDescriptors() {
         getrlimit(RLIMIT_NOFILE, &usual);
         const int lowestFree = dup(0);

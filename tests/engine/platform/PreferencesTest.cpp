@@ -100,6 +100,7 @@ TEST_F(PreferencesTest, AnythingButAFileInItsPlaceIsSetAsideAtOnce) {
 }
 
 TEST_F(PreferencesTest, AFileThatCannotBeReadForNowIsLeftAsItIsUntilItCanBe) {
+    if (!Testing::NoFreeDescriptors::isPossible) GTEST_SKIP() << Testing::NoFreeDescriptors::whyNot;
     const std::string kept = R"({"a": 1, "b": 2})";
     folder.Write("data/preferences.json", kept);
     StartAgain();

@@ -149,6 +149,7 @@ TEST_F(SaveManagerTest, ADamagedFileIsLoggedOnceAndSetAside) {
 }
 
 TEST_F(SaveManagerTest, AFileThatCannotBeReadForNowIsNeitherSetAsideNorWrittenOverUntilItCanBe) {
+    if (!NoFreeDescriptors::isPossible) GTEST_SKIP() << NoFreeDescriptors::whyNot;
     ASSERT_TRUE(Save());
     const std::string kept = Engine::ReadFile(File());
     Books().ledger->day = 7;

@@ -214,6 +214,7 @@ TEST_F(SaveSystemManagerTest, AnythingButAFileInASavesPlaceIsSetAsideAtOnce) {
 }
 
 TEST_F(SaveSystemManagerTest, ASaveThatCannotBeReadForNowIsPassedOverAndListedOnceItCanBe) {
+    if (!NoFreeDescriptors::isPossible) GTEST_SKIP() << NoFreeDescriptors::whyNot;
     PutOnDisk(0, 4);
     const std::string kept = Engine::ReadFile(FileOf(0));
     Start(0, false);

@@ -26,6 +26,10 @@ local function through_the_catcher()
     wait(0.1)
   end
   wait(0.5)
+  assert(visible("NextBalloon"), "the driver's talk ended before his goodbye, so nothing here is under the catcher")
+  for _, key in ipairs {"PauseButton", "ScreenshotButton", "OpenBoothLog"} do
+    assert(not where(key).enabled, key .. " looks ready under the catcher of taps")
+  end
   press("BarrierButton")
   wait(0.3)
   assert(visible("Locked: payment and goodbyes first"), "a press on the barrier under the catcher is not answered")

@@ -4,6 +4,7 @@
 -- is still leaving from under the pointer. While the driver says
 -- goodbye the barrier is locked: a press is refused with a shake and a word that stays while it is held, and hurries
 -- the line; a hold begun while it is locked does not take when it unlocks, and asks for the next, which raises it.
+-- Between cars its word says that there is nobody to let through.
 require "support"
 require "shift"
 
@@ -83,5 +84,21 @@ shot("unlocked")
 hold("BarrierButton", 2.5)
 wait(1)
 assert(not visible("BarrierButton/Ready"))
-await_car()
+-- Once he has gone there is nobody to let through, and the word says so until the next car is at the barrier.
+local NOBODY = "Locked: nobody to let through"
+local told_nobody = false
+for _ = 1, 150 do
+  if where("TillKey").interactable then break end
+  press("BarrierButton")
+  wait(0.2)
+  told_nobody = told_nobody or visible(NOBODY)
+  assert(not visible(REFUSAL), "the barrier asks for payment with no car at it")
+  release()
+  wait(0.2)
+end
+assert(told_nobody, "a press between cars is not told that there is nobody to let through")
 assert(visible("BarrierButton/Locked/Padlock"), "the barrier is not locked again for the next car")
+press("BarrierButton")
+wait(0.2)
+assert(visible(REFUSAL) and not visible(NOBODY), "the next car's barrier does not ask for payment first")
+release()

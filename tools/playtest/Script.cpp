@@ -290,6 +290,8 @@ void Call::Push(const Sight::Thing& thing) const {
     lua_setfield(lua, -2, "text");
     lua_pushboolean(lua, thing.interactable);
     lua_setfield(lua, -2, "interactable");
+    lua_pushboolean(lua, Sight::IsInteractable(*thing.object));
+    lua_setfield(lua, -2, "enabled");
     const Rect& box = thing.bounds;
     for (const auto& [name, value] :
          {std::pair("x", box.min.x), {"y", FlipY(box.max.y)}, {"w", box.Size().x}, {"h", box.Size().y}}) {

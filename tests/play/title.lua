@@ -15,6 +15,19 @@ assert(not ok and message:find("NewGameButton' is covered by 'Title/Windows/Sett
 click("ResumeButton")
 await_ready("NewGameButton")
 
+-- The way out asks first; and once a new game is under way it is gone with the rest of the menu, since the story's
+-- Skip comes where it stood.
+click("ExitButton")
+await("Clock off?")
+await_ready("No")
+shot("quit-prompt")
+click("No")
+await_ready("NewGameButton")
+click("NewGameButton")
+assert(not where("ExitButton").enabled, "the way out still takes a click as the story begins")
+restart()
+to_title()
+
 for _ = 1, 8 do click("Logo") end
 wait(1)
 assert(text("NextLetter") == "!")

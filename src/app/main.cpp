@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/LaunchOptions.h"
+#include "engine/content/AssetLibrary.h"
 #include "engine/platform/Product.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
@@ -13,6 +14,7 @@ using Clock = std::chrono::steady_clock;
 
 void Play(const Brennock::LaunchOptions& options, const std::string& scene) {
     Application application(options.ForApplication());
+    Assets().ReadAhead();  // While the window opens.
     Screen& screen = Service<Screen>();
     screen.OpenWindow(std::string(Product::Name()), options.size);
     Service<Renderer>();

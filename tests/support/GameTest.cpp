@@ -51,8 +51,9 @@ void GameTest::LoadScene(const std::string& yaml, const std::string& name) {
     RunFrames();
 }
 
-std::vector<std::string> GameTest::CheckContent() {
+std::vector<std::string> GameTest::CheckContent(ReadAhead readAhead) {
     Restart(true);
+    if (readAhead == ReadAhead::Yes) Assets().ReadAhead();
     const size_t earlier = log.size();
     ContentCheck::Run();
 

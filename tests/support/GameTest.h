@@ -37,8 +37,10 @@ protected:
     void AddAssets(const std::string& yaml);
     /// Loads a scene from its text, and runs the frame that creates, enables and starts it.
     void LoadScene(const std::string& yaml, const std::string& name = "test");
-    /// What the content check says of the files added so far.
-    std::vector<std::string> CheckContent();
+    /// What the content check says of the files added so far, with the asset files read on a thread as the game
+    /// reads them, or as they are needed.
+    enum class ReadAhead { No, Yes };
+    std::vector<std::string> CheckContent(ReadAhead readAhead = ReadAhead::No);
 
     void RunFrames(int count = 1);
     void RunSeconds(float seconds);

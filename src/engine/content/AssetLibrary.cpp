@@ -63,25 +63,47 @@ Asset* AssetLibrary::FindGlobal(const std::type_info& type, Filter isWanted) {
     return globals[type] = candidates.empty() ? nullptr : candidates[0];
 }
 
+void AssetLibrary::ReadAhead() {
+    if (isIndexed || filesAhead.valid()) return;
+    // A copy of the folders' view, which the application may destroy before this library.
+    filesAhead = std::async(std::launch::async, [files = Files()] { return ReadFiles(files); });
+}
+
+// Touches nothing but the files, so that it can run beside the main thread.
+std::vector<AssetLibrary::File> AssetLibrary::ReadFiles(const ContentFiles& files) {
+    std::vector<File> read;
+    for (std::string_view folder : ASSET_FOLDERS) {
+        for (const std::string& name : files.List(folder, ".yaml")) {
+            File& file = read.emplace_back(File{.rank = files.RankOf(name)});
+            try {
+                file.groups = files.ReadYaml(name);
+            } catch (...) {
+                file.fault = std::current_exception();
+            }
+        }
+    }
+    return read;
+}
+
 // Every asset is made here, empty, so that its address and type are known before anything is read into it.
 void AssetLibrary::Index() {
     if (std::exchange(isIndexed, true)) return;
+    std::vector<File> files = filesAhead.valid() ? filesAhead.get() : ReadFiles(Files());
     Reader reader;
-    for (std::string_view folder : ASSET_FOLDERS) {
-        for (const std::string& file : Files().List(folder, ".yaml")) {
-            reader.Attempt([&] {
-                const Node groups = Files().ReadYaml(file);
-                for (const Node& group : groups.Entries())
-                    reader.Attempt([&] { IndexGroup(group, Files().RankOf(file)); });
-            });
-        }
+    for (File& file : files) {
+        reader.Attempt([&] {
+            if (file.fault) std::rethrow_exception(file.fault);
+            file.groups.Entries();  // Throws for a file that holds no map.
+            for (Node& group : file.groups.children) reader.Attempt([&] { IndexGroup(group, file.rank); });
+        });
     }
 }
 
-void AssetLibrary::IndexGroup(const Node& group, int rank) {
+void AssetLibrary::IndexGroup(Node& group, int rank) {
     const TypeInfo* type = TypeInfo::Find(group.key);
     if (!type || !type->create) group.Fail(fmt::format("unknown type '{}'", group.key));
-    for (const Node& fields : group.Entries()) {
+    group.Entries();  // Throws for a group that is no map.
+    for (Node& fields : group.children) {
         if (const auto taken = byName.find(fields.key); taken != byName.end()) {
             if (taken->second->rank != rank) continue;
             Findings(fields).Error(
@@ -90,10 +112,10 @@ void AssetLibrary::IndexGroup(const Node& group, int rank) {
         }
         std::unique_ptr<Tracked> instance = type->create();
         if (!dynamic_cast<Asset*>(instance.get())) group.Fail(fmt::format("{} is not an asset", group.key));
-        Entry& entry =
-            entries.emplace_back(Entry{std::unique_ptr<Asset>(static_cast<Asset*>(instance.release())), fields, rank});
-        entry.asset->SetName(fields.key);
-        byName[fields.key] = &entry;
+        Entry& entry = entries.emplace_back(
+            Entry{std::unique_ptr<Asset>(static_cast<Asset*>(instance.release())), std::move(fields), rank});
+        entry.asset->SetName(entry.fields.key);
+        byName[entry.fields.key] = &entry;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +14,8 @@
 #include "engine/core/Application.h"
 
 namespace Engine {
+
+class ContentFiles;
 
 /// Finds assets by name: those written in assets/ and rigs/, and those that a type loads from cooked files.
 /// Mistakes in the content are logged as "file:line: message", and what can be loaded still is.
@@ -59,6 +62,10 @@ public:
     /// Loads every authored asset and runs its type's rules.
     void CheckAll();
 
+    /// Reads and parses the authored files on a thread of their own, while the caller gets on with something else,
+    /// such as opening the window. The first look-up waits for them. A file added in memory after this is not seen.
+    void ReadAhead();
+
 private:
     struct Entry {
         std::unique_ptr<Asset> asset;
@@ -67,6 +74,13 @@ private:
         bool isRequested = false;
     };
     using Filter = bool (*)(const Asset&);
+    /// An authored file as read, or how reading it failed.
+    struct File {
+        int rank = 0;
+        Node groups;
+        std::exception_ptr fault;
+    };
+    static std::vector<File> ReadFiles(const ContentFiles& files);
 
     template <class T>
     static bool Is(const Asset& asset) {
@@ -78,12 +92,13 @@ private:
     Asset* FindGlobal(const std::type_info& type, Filter isWanted);
 
     void Index();
-    void IndexGroup(const Node& group, int rank);
+    void IndexGroup(Node& group, int rank);
     Node ResolveLike(const Entry& entry, int depth) const;
     Asset* Request(Entry& entry);
     void FinishLoading();
 
     bool isIndexed = false;
+    std::future<std::vector<File>> filesAhead;
     std::deque<Entry> entries;
     std::map<std::string, Entry*, std::less<>> byName;
     std::map<std::pair<std::type_index, std::string>, std::unique_ptr<Asset>> cooked;

@@ -14,9 +14,15 @@ namespace {
 using Engine::ConversationEntry;
 using Engine::Utf8::Trim;
 
-// In both, the first group is the actor and the second the expression.
-const std::regex animationRegex(R"re(SetAnimation\(\s*"([^"]+)"\s*,\s*"([^"]+)"\s*\)\s*;?\s*)re");
-const std::regex csvExpressionParser(R"(([^:,]+?)\s*:\s*([^,]+))");
+// In both, the first group is the actor and the second the expression. Made at first use, not as the program starts.
+const std::regex& AnimationPattern() {
+    static const std::regex pattern(R"re(SetAnimation\(\s*"([^"]+)"\s*,\s*"([^"]+)"\s*\)\s*;?\s*)re");
+    return pattern;
+}
+const std::regex& ExpressionsPattern() {
+    static const std::regex pattern(R"(([^:,]+?)\s*:\s*([^,]+))");
+    return pattern;
+}
 
 Expressions FindPairs(const std::string& text, const std::regex& pattern) {
     Expressions pairs;
@@ -50,7 +56,7 @@ std::string ReplaceVariables(std::string_view text) {
 }
 
 Expressions GetAnimationScripts(const ConversationEntry& entry) {
-    return FindPairs(entry.script, animationRegex);
+    return FindPairs(entry.script, AnimationPattern());
 }
 
 std::string GetAnimationScript(const Expressions& expression) {
@@ -62,7 +68,7 @@ std::string GetAnimationScript(const Expressions& expression) {
 }
 
 std::string RemoveAnimationScripts(const ConversationEntry* entry) {
-    return entry ? std::string(Trim(std::regex_replace(entry->script, animationRegex, ""))) : std::string();
+    return entry ? std::string(Trim(std::regex_replace(entry->script, AnimationPattern(), ""))) : std::string();
 }
 
 std::string GetAnimationScriptExport(const ConversationEntry& entry) {
@@ -73,7 +79,7 @@ std::string GetAnimationScriptExport(const ConversationEntry& entry) {
 
 Expressions ParseExpressions(const std::string& expressions) {
     Expressions pairs;
-    for (const ActorExpression& found : FindPairs(expressions, csvExpressionParser)) {
+    for (const ActorExpression& found : FindPairs(expressions, ExpressionsPattern())) {
         ActorExpression pair{std::string(Trim(found.actor)), std::string(Trim(found.expression))};
         if (!pair.actor.empty() && !pair.expression.empty()) pairs.push_back(std::move(pair));
     }

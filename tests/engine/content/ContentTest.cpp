@@ -125,7 +125,7 @@ children: [{name: Box, children: [{name: Twin, size: 5, Probe: {other: ../..}}]}
     EXPECT_EQ(Instantiate(Find<Probe>("Changed"), &Find("Changed")).other->other, &Find<Probe>("Plain"));
 }
 
-TEST_F(ContentTest, BrokenContentIsReportedWithItsFileAndLine) {
+TEST_F(ContentTest, BrokenContentIsReportedWithItsFileAndLineWhetherReadAheadOrNot) {
     std::string laughs = "a0: &a0 [x]\n";
     for (int i = 1; i < 40; ++i) laughs += fmt::format("a{0}: &a{0} [*a{1}, *a{1}]\n", i, i - 1);
     // Few nodes, but each copy of one brings a long key along.
@@ -164,6 +164,7 @@ TEST_F(ContentTest, BrokenContentIsReportedWithItsFileAndLine) {
     const std::vector<std::string> findings = CheckContent();
     for (const auto& broken : cases)
         EXPECT_THAT(findings, Contains(HasSubstr(broken.file + ".yaml:" + broken.finding)));
+    EXPECT_EQ(CheckContent(ReadAhead::Yes), findings);
 }
 
 TEST_F(ContentTest, TheGameReportsAMistakeInTheSameWordsAndLoadsTheRest) {

@@ -295,10 +295,12 @@ void SaveSystemManager::SaveGlobalGameProgression() {
     if (SaveSystemManager* manager = Instance()) manager->WriteGlobalProgress();
 }
 
+// A failure is only logged: the shift is in its slot, and only the record of what outlasts it waits for a later write.
 void SaveSystemManager::WriteGlobalProgress() {
     if (SaveManager::IsExpoMode() || !globalProgressContainter) return;
+    SaveManager::ReadOnceMore(*globalProgressContainter, "");
     globalProgressContainter->OnSavingMainContainer(*mainPlayerSaveContainer);
-    if (!SaveManager::SaveGameData(*globalProgressContainter, "")) ReportFailedSave();
+    SaveManager::SaveGameData(*globalProgressContainter, "");
 }
 
 void SaveSystemManager::ReportFailedSave() const {

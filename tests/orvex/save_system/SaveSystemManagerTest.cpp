@@ -160,6 +160,15 @@ TEST_F(SaveSystemManagerTest, AFolderThatCannotBeWrittenChangesNothingAndStillCa
     EXPECT_EQ(Manager().CurrentSlot(), "Save 0");
 }
 
+TEST_F(SaveSystemManagerTest, GlobalProgressThatCannotBeWrittenIsOnlyLoggedSinceTheShiftIsSaved) {
+    Start();
+    std::filesystem::create_directories(SaveManager::GetSavePath("", "Records") / "in the way");
+    Request("NewGameChannel");
+    SaveDay(2);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Records.vessik")));
+    EXPECT_THAT(Days(), ElementsAre(2, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+}
+
 TEST_F(SaveSystemManagerTest, TheGameSaysSoForAWhileWhenASaveFails) {
     Engine::WriteFileDurably(SaveManager::Path(), "a file where the saves belong");
     LoadScene(

@@ -61,6 +61,11 @@ T Preferences::Get(std::string_view key, T fallback) const {
     return value ? *value : fallback;
 }
 
+bool Preferences::HasKey(std::string_view key) const {
+    ReadOnceMore();
+    return values.contains(key);
+}
+
 int Preferences::GetInt(std::string_view key, int fallback) const {
     return Get(key, fallback);
 }

@@ -32,7 +32,7 @@ public:
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetReal(std::string_view key, float fallback = 0) const;
     std::string GetText(std::string_view key, std::string fallback = {}) const;
-    bool HasKey(std::string_view key) const { return values.contains(key); }
+    bool HasKey(std::string_view key) const;
 
     void SetInt(const std::string& key, int value) { Set(key, value); }
     /// A value that is not finite deletes the key.

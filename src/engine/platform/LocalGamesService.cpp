@@ -3,6 +3,8 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <limits>
+
 #include "engine/content/AssetLibrary.h"
 #include "engine/reflect/Type.h"
 
@@ -58,7 +60,13 @@ void LocalGamesService::ReportProgress(const std::string& id, double percent, Ca
 
 void LocalGamesService::Increment(const std::string& id, int steps, Callback<bool> onDone) {
     const AchievementCatalog::Entry* entry = FindEntry(id);
-    if (entry) Advance(id, *entry, static_cast<double>(stepsTaken.GetInt(id)) + steps);
+    if (entry) {
+        const int taken = stepsTaken.GetInt(id);  // First: the file, if it can be read only now, is merged here.
+        int& added = stepsAdded[id];
+        added =
+            static_cast<int>(std::min<long long>(std::max(0LL, static_cast<long long>(added) + steps), entry->steps));
+        Advance(id, *entry, static_cast<double>(taken) + steps);
+    }
     onDone(entry != nullptr);
 }
 
@@ -75,6 +83,23 @@ void LocalGamesService::Advance(const std::string& id, const AchievementCatalog:
     stepsTaken.SetInt(id, reached);
     stepsTaken.Flush();
     if (reached == entry.steps) catalog->onUnlocked.Invoke(entry.title.Translate());
+}
+
+// A file that could be read only after the run had begun: steps only rise, so what this run counted on from nothing is
+// counted on from what the file held, and a progress that it reported as it stands is kept only if it is further.
+Preferences::Value LocalGamesService::Merge(const std::string& id, const Preferences::Value& held,
+                                            const Preferences::Value& set) const {
+    const int* heldSteps = std::get_if<int>(&held);
+    const int* setSteps = std::get_if<int>(&set);
+    if (!heldSteps || !setSteps) return set;
+    const auto added = stepsAdded.find(id);
+    long long steps = std::max(static_cast<long long>(*heldSteps) + (added == stepsAdded.end() ? 0 : added->second),
+                               static_cast<long long>(*setSteps));
+    if (catalog) {
+        const auto entry = catalog->achievements.find(id);
+        if (entry != catalog->achievements.end()) steps = std::min<long long>(steps, entry->second.steps);
+    }
+    return static_cast<int>(std::clamp<long long>(steps, *heldSteps, std::numeric_limits<int>::max()));
 }
 
 }  // namespace Engine

@@ -41,9 +41,13 @@ public:
 private:
     const AchievementCatalog::Entry* FindEntry(const std::string& id) const;
     void Advance(const std::string& id, const AchievementCatalog::Entry& entry, double steps);
+    Preferences::Value Merge(const std::string& id, const Preferences::Value& held,
+                             const Preferences::Value& set) const;
 
-    Ref<AchievementCatalog> catalog;  // From the sign-in on.
-    Preferences stepsTaken{"achievements.json"};
+    Ref<AchievementCatalog> catalog;                     // From the sign-in on.
+    std::map<std::string, int, std::less<>> stepsAdded;  // By the increments of this run.
+    Preferences stepsTaken{"achievements.json", [this](const std::string& id, const Preferences::Value& held,
+                                                       const Preferences::Value& set) { return Merge(id, held, set); }};
 };
 
 }  // namespace Engine

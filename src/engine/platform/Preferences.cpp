@@ -34,7 +34,8 @@ Preferences::Value ToValue(const std::string& key, const Json& json) {
 
 }  // namespace
 
-Preferences::Preferences(std::string_view fileName) : file(Paths::DataFolder() / fileName) {
+Preferences::Preferences(std::string_view fileName, Merge merge)
+    : file(Paths::DataFolder() / fileName), merge(std::move(merge)) {
     std::error_code ignored;
     if (std::filesystem::symlink_status(file, ignored).type() == std::filesystem::file_type::not_found) return;
     try {
@@ -163,7 +164,7 @@ void Preferences::Load() const {
     for (const auto& [key, value] : json.items()) values[key] = ToValue(key, value);
 }
 
-/// What the run has set stays over what the file holds.
+/// What the run has set stays over what the file holds, unless the owner merges the two.
 void Preferences::ReadOnceMore() const {
     if (!isLeftUnread) return;
     std::map<std::string, Value, std::less<>> set = std::exchange(values, {});
@@ -184,7 +185,14 @@ void Preferences::ReadOnceMore() const {
         SetAside(error.what());
     }
     isLeftUnread = false;
-    for (auto& [key, value] : set) values.insert_or_assign(key, std::move(value));
+    for (auto& [key, value] : set) {
+        const auto held = values.find(key);
+        if (held == values.end()) {
+            values.emplace(key, std::move(value));
+        } else {
+            held->second = merge ? merge(key, held->second, value) : std::move(value);
+        }
+    }
 }
 
 void Preferences::SetAside(std::string_view reason) const {

@@ -8,6 +8,7 @@
 #include "orvex/achievements/StatsVariableSO.h"
 #include "orvex/utility/variable/IntVariableSO.h"
 #include "support/GameTest.h"
+#include "support/UnsearchableFolder.h"
 
 namespace Orvex {
 namespace {
@@ -133,6 +134,28 @@ TEST_F(AchievementTest, ADamagedRecordOrAPipeIsSetAsideAndKeptWhilePlayGoesOn) {
     Start();
     EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("set aside")));
     EXPECT_EQ(std::filesystem::status(file.string() + ".damaged2").type(), std::filesystem::file_type::fifo);
+}
+
+// As when the record was out of reach as the run began: "busy" counts by increments, "slippery" by what it stands at.
+TEST_F(AchievementTest, ARecordThatCouldBeReadOnlyLaterLosesNoStepAndToldUnlocksAreNotToldAgain) {
+    const std::filesystem::path file = DataFolder() / "achievements.json";
+    Restart();
+    Engine::WriteFileDurably(file, R"({"busy": 1, "slippery": 3})");
+    {
+        const Testing::UnsearchableFolder closed(DataFolder());
+        Start();
+        Set("Coins", 1);
+        Set("Eels", 1);
+    }
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("cannot be read")));
+    EXPECT_EQ(Get("Unlocks"), 0);
+
+    Set("Coins", 2);
+    EXPECT_EQ(Get("Unlocks"), 1) << "the step of this run, on top of the one before";
+    Set("Eels", 3);
+    EXPECT_EQ(Get("Unlocks"), 1) << "it was earned in a run before";
+    Restart();
+    EXPECT_EQ(Engine::ReadFile(file), "{\n  \"busy\": 3,\n  \"slippery\": 3\n}\n");
 }
 
 TEST_F(AchievementTest, AStatisticGoesToAndComesFromTheActivePlatformsOnly) {

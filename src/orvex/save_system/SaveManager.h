@@ -48,7 +48,8 @@ std::string ReadFile(std::string_view profileSlot, std::string_view fileName);
 bool WriteFile(std::string_view text, const std::filesystem::path& path);
 /// Whether a load has left the file in place, unread, so that it must be read again before it is written over.
 bool IsLeftUnread(std::string_view profileSlot, std::string_view fileName);
-/// Whether the file exists and is not empty. Anything else in its place counts, so that a load refuses it.
+/// Whether the file exists and is not empty. Anything else in its place counts, so that a load refuses it, and so does
+/// a file that cannot be looked at, so that a load keeps it.
 bool CheckProfileSaveData(std::string_view profileSlot, std::string_view fileName);
 bool IsSaveProfileExist(std::string_view profileSlot);
 

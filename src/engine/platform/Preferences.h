@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <functional>
@@ -17,10 +18,10 @@ namespace Engine {
 /// Small named values that outlast the run, in one file of the data folder. A service. A damaged file (or anything but
 /// a file in its place) gives a warning and no values, and is set aside beside the new one. One that cannot be read at
 /// the moment (no permission, a disk error) gives the same, but stays as it is, and is read again whenever a value is
-/// used, until it can be: then what it holds is taken under what the run has set, or merged with it as the owner says.
-/// Until then it is never written over.
-/// A key holds one value; read as another type, it gives the fallback. The file is written on a thread of its own,
-/// since waiting for the disk may take long, and a frame is not held up for it.
+/// used (after a while, where failing took long), until it can be: then what it holds is taken under what the run has
+/// set, or merged with it as the owner says. Until then it is never written over. A key holds one value; read as
+/// another type, it gives the fallback. The file is written on a thread of its own, since waiting for the disk may take
+/// long, and a frame is not held up for it.
 class Preferences {
 public:
     using Value = std::variant<int, float, std::string>;
@@ -76,6 +77,7 @@ private:
     void ReportFailedWrite();
     void Load() const;
     void ReadOnceMore() const;
+    void HoldOffAfterFailing(std::chrono::steady_clock::time_point start) const;
     void SetAside(std::string_view reason) const;
     void KeepUnread(std::string_view reason) const;
     void Set(const std::string& key, Value value);
@@ -89,6 +91,7 @@ private:
     bool hasChanges = false;
     mutable bool isWriteRefused = false;  // A file that could be neither read nor set aside is never written over.
     mutable bool isLeftUnread = false;
+    mutable std::chrono::steady_clock::time_point nextRead;
     std::unique_ptr<Writer> writer = std::make_unique<Writer>(file);
 };
 

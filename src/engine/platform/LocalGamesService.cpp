@@ -3,7 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include <limits>
+#include <utility>
 
 #include "engine/content/AssetLibrary.h"
 #include "engine/reflect/Type.h"
@@ -79,27 +79,37 @@ const AchievementCatalog::Entry* LocalGamesService::FindEntry(const std::string&
 
 void LocalGamesService::Advance(const std::string& id, const AchievementCatalog::Entry& entry, double steps) {
     const int reached = std::min(TruncateToInt(steps), entry.steps);
-    if (reached <= stepsTaken.GetInt(id)) return;
+    const int taken = stepsTaken.GetInt(id);
+    AnnounceUnlockedByMerging();
+    if (reached <= taken) return;
     stepsTaken.SetInt(id, reached);
     stepsTaken.Flush();
     if (reached == entry.steps) catalog->onUnlocked.Invoke(entry.title.Translate());
 }
 
 // A file that could be read only after the run had begun: steps only rise, so what this run counted on from nothing is
-// counted on from what the file held, and a progress that it reported as it stands is kept only if it is further.
+// counted on from what the file held, and a progress that it reported as it stands is kept only if it is further. What
+// this completes is announced by the next report, not from inside the read.
 Preferences::Value LocalGamesService::Merge(const std::string& id, const Preferences::Value& held,
-                                            const Preferences::Value& set) const {
+                                            const Preferences::Value& set) {
     const int* heldSteps = std::get_if<int>(&held);
     const int* setSteps = std::get_if<int>(&set);
     if (!heldSteps || !setSteps) return set;
+    const auto entry = catalog->achievements.find(id);  // The run has set only what the catalog has.
+    if (entry == catalog->achievements.end()) return set;
+    const int goal = entry->second.steps;
     const auto added = stepsAdded.find(id);
-    long long steps = std::max(static_cast<long long>(*heldSteps) + (added == stepsAdded.end() ? 0 : added->second),
-                               static_cast<long long>(*setSteps));
-    if (catalog) {
-        const auto entry = catalog->achievements.find(id);
-        if (entry != catalog->achievements.end()) steps = std::min<long long>(steps, entry->second.steps);
+    const long long merged = std::max<long long>(
+        static_cast<long long>(*heldSteps) + (added == stepsAdded.end() ? 0 : added->second), *setSteps);
+    if (*heldSteps >= goal) return *heldSteps;
+    if (merged >= goal && *setSteps < goal) unlockedByMerging.push_back(id);
+    return static_cast<int>(std::min<long long>(merged, goal));
+}
+
+void LocalGamesService::AnnounceUnlockedByMerging() {
+    for (const std::string& id : std::exchange(unlockedByMerging, {})) {
+        catalog->onUnlocked.Invoke(catalog->achievements.at(id).title.Translate());
     }
-    return static_cast<int>(std::clamp<long long>(steps, *heldSteps, std::numeric_limits<int>::max()));
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/content/Asset.h"
 #include "engine/localization/Term.h"
@@ -41,9 +42,14 @@ public:
 private:
     const AchievementCatalog::Entry* FindEntry(const std::string& id) const;
     void Advance(const std::string& id, const AchievementCatalog::Entry& entry, double steps);
+    Preferences::Value Merge(const std::string& id, const Preferences::Value& held, const Preferences::Value& set);
+    void AnnounceUnlockedByMerging();
 
-    Ref<AchievementCatalog> catalog;  // From the sign-in on.
-    Preferences stepsTaken{"achievements.json"};
+    Ref<AchievementCatalog> catalog;                     // From the sign-in on.
+    std::map<std::string, int, std::less<>> stepsAdded;  // By the increments of this run.
+    std::vector<std::string> unlockedByMerging;          // Not yet announced.
+    Preferences stepsTaken{"achievements.json", [this](const std::string& id, const Preferences::Value& held,
+                                                       const Preferences::Value& set) { return Merge(id, held, set); }};
 };
 
 }  // namespace Engine

@@ -18,6 +18,9 @@ using Json = nlohmann::json;
 
 /// Far more than any game's settings could fill: a larger file is none that the game wrote.
 constexpr std::uintmax_t LARGEST_FILE = 1 << 20;
+/// A read that fails as slowly as this (a failing disk) holds up a frame, and is not tried again for a while.
+constexpr auto SLOW_FAILURE = std::chrono::milliseconds(20);
+constexpr int HOLD_OFF_FACTOR = 20;  // times as long as failing took
 
 template <class T>
 bool Fits(const Json& number) {
@@ -34,14 +37,17 @@ Preferences::Value ToValue(const std::string& key, const Json& json) {
 
 }  // namespace
 
-Preferences::Preferences(std::string_view fileName) : file(Paths::DataFolder() / fileName) {
+Preferences::Preferences(std::string_view fileName, Merge merge)
+    : file(Paths::DataFolder() / fileName), merge(std::move(merge)) {
     std::error_code ignored;
     if (std::filesystem::symlink_status(file, ignored).type() == std::filesystem::file_type::not_found) return;
+    const auto start = std::chrono::steady_clock::now();
     try {
         Load();
     } catch (const std::system_error& error) {
         values.clear();
         IsRefusedFile(error) ? SetAside(error.what()) : KeepUnread(error.what());
+        HoldOffAfterFailing(start);
     } catch (const std::exception& error) {
         values.clear();
         SetAside(error.what());
@@ -59,6 +65,11 @@ T Preferences::Get(std::string_view key, T fallback) const {
     const auto entry = values.find(key);
     const T* value = entry == values.end() ? nullptr : std::get_if<T>(&entry->second);
     return value ? *value : fallback;
+}
+
+bool Preferences::HasKey(std::string_view key) const {
+    ReadOnceMore();
+    return values.contains(key);
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
@@ -158,9 +169,11 @@ void Preferences::Load() const {
     for (const auto& [key, value] : json.items()) values[key] = ToValue(key, value);
 }
 
-/// What the run has set stays over what the file holds.
+/// What the run has set stays over what the file holds, unless the owner merges the two.
 void Preferences::ReadOnceMore() const {
     if (!isLeftUnread) return;
+    const auto start = std::chrono::steady_clock::now();
+    if (start < nextRead) return;
     std::map<std::string, Value, std::less<>> set = std::exchange(values, {});
     isWriteRefused = false;
     try {
@@ -171,7 +184,7 @@ void Preferences::ReadOnceMore() const {
         if (!IsRefusedFile(error) && !isGone) {
             isWriteRefused = true;
             values = std::move(set);
-            return;
+            return HoldOffAfterFailing(start);
         }
         if (!isGone) SetAside(error.what());
     } catch (const std::exception& error) {
@@ -179,7 +192,19 @@ void Preferences::ReadOnceMore() const {
         SetAside(error.what());
     }
     isLeftUnread = false;
-    for (auto& [key, value] : set) values.insert_or_assign(key, std::move(value));
+    for (auto& [key, value] : set) {
+        const auto held = values.find(key);
+        if (held == values.end()) {
+            values.emplace(key, std::move(value));
+        } else {
+            held->second = merge ? merge(key, held->second, value) : std::move(value);
+        }
+    }
+}
+
+void Preferences::HoldOffAfterFailing(std::chrono::steady_clock::time_point start) const {
+    const auto took = std::chrono::steady_clock::now() - start;
+    if (took >= SLOW_FAILURE) nextRead = start + took * (HOLD_OFF_FACTOR + 1);
 }
 
 void Preferences::SetAside(std::string_view reason) const {

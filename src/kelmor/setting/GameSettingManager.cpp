@@ -242,6 +242,7 @@ void GameSettingManager::InitializeAudioSettings() {
         SetVolume(key,
                   std::clamp(PreferenceStorage::GetFloat(key, LOUDEST_VOLUME), MixerGroup::SILENCE, LOUDEST_VOLUME));
     }
+    TakeAsStored(AudioSettings());
 }
 
 void GameSettingManager::InitializeGeneralSettings() {
@@ -255,31 +256,56 @@ void GameSettingManager::InitializeGeneralSettings() {
         OnScale(dialogAutoContinueRange, GetInt(SETTING_DIALOG_AUTO_TIME, dialogAutoContinueRangeValue));
     SetCurrentDateFormat(OfferedOrFirst(dateFormatList, GetString(SETTING_DATE_FORMAT, defaultDateFormat)));
     SetUvDirectionLeft(GetInt(SETTING_UV_DIRECTION, !Service<Screen>().IsMobile()) == 1);
+    TakeAsStored(GeneralSettings());
 }
 
 void GameSettingManager::SaveAudioSettings() const {
-    for (const char* key : VOLUME_KEYS) PreferenceStorage::SetPreference(key, mixer->GetParameter(key));
-    PreferenceStorage::Save();
+    StoreChanged(AudioSettings());
 }
 
 void GameSettingManager::SaveGeneralSettings() const {
-    using PreferenceStorage::SetPreference;
-    SetPreference(SETTING_WIDTH, CurrentResolution().width);
-    SetPreference(SETTING_HEIGHT, CurrentResolution().height);
-    SetPreference(SETTING_REFRESH_RATE, CurrentResolution().refreshRate);
-    SetPreference(SETTING_SCREEN_MODE, static_cast<int>(CurrentScreenMode()));
-    SetPreference(SETTING_FPS_LIMIT, FpsLimit());
-    SetPreference(SETTING_LANGUAGE, CurrentLanguage());
-    SetPreference(SETTING_DIALOG_TYPING_RANGE, dialogRangeValue);
-    SetPreference(SETTING_AUTO_PROCEED_DIALOG, autoProceedDialogue ? 1 : 0);
-    SetPreference(SETTING_DIALOG_AUTO_TIME, dialogAutoContinueRangeValue);
-    SetPreference(SETTING_DATE_FORMAT, CurrentDateFormat());
-    SetPreference(SETTING_UV_DIRECTION, IsUvDirectionLeft() ? 1 : 0);
+    StoreChanged(GeneralSettings());
+}
+
+GameSettingManager::Settings GameSettingManager::GeneralSettings() const {
+    return {{SETTING_WIDTH, CurrentResolution().width},
+            {SETTING_HEIGHT, CurrentResolution().height},
+            {SETTING_REFRESH_RATE, CurrentResolution().refreshRate},
+            {SETTING_SCREEN_MODE, static_cast<int>(CurrentScreenMode())},
+            {SETTING_FPS_LIMIT, FpsLimit()},
+            {SETTING_LANGUAGE, CurrentLanguage()},
+            {SETTING_DIALOG_TYPING_RANGE, dialogRangeValue},
+            {SETTING_AUTO_PROCEED_DIALOG, autoProceedDialogue ? 1 : 0},
+            {SETTING_DIALOG_AUTO_TIME, dialogAutoContinueRangeValue},
+            {SETTING_DATE_FORMAT, CurrentDateFormat()},
+            {SETTING_UV_DIRECTION, IsUvDirectionLeft() ? 1 : 0}};
+}
+
+GameSettingManager::Settings GameSettingManager::AudioSettings() const {
+    Settings volumes;
+    for (const char* key : VOLUME_KEYS) volumes.emplace(key, mixer->GetParameter(key));
+    return volumes;
+}
+
+void GameSettingManager::TakeAsStored(const Settings& settings) const {
+    for (const auto& [key, value] : settings) stored.insert_or_assign(key, value);
+}
+
+// What the player left as it was is not written: a file that could be read only after the defaults had taken its place
+// keeps what it holds of it.
+void GameSettingManager::StoreChanged(const Settings& settings) const {
+    for (const auto& [key, value] : settings) {
+        const auto [entry, isNew] = stored.try_emplace(key, value);
+        if (!isNew && entry->second == value) continue;
+        entry->second = value;
+        std::visit([&key](const auto& setting) { PreferenceStorage::SetPreference(key, setting); }, value);
+    }
     PreferenceStorage::Save();
 }
 
 void GameSettingManager::ClearPreferences() {
     Service<Preferences>().DeleteAll();
+    if (Instance()) Instance()->stored.clear();
     PreferenceStorage::Save();
 }
 

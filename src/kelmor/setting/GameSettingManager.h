@@ -1,10 +1,12 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/platform/DisplayMode.h"
+#include "engine/platform/Preferences.h"
 #include "engine/scene/Component.h"
 #include "orvex/aspect_ratio/AspectRatioConfig.h"
 #include "orvex/utility/value/Range.h"
@@ -109,8 +111,14 @@ private:
     void OnCreated() override;
     void OnStarted() override { InitializeSettings(); }
 
+    using Settings = std::map<std::string, Engine::Preferences::Value, std::less<>>;
+
     void PrepareLanguageList();
     void RestoreResolution();
+    Settings GeneralSettings() const;
+    Settings AudioSettings() const;
+    void TakeAsStored(const Settings& settings) const;
+    void StoreChanged(const Settings& settings) const;
 
     Engine::Ref<Orvex::VoidEventChannelSO> triggerOpenSettingWindowChannel;
     Engine::Ref<Orvex::GameSceneDataSO> gameSceneDataSO;
@@ -129,6 +137,10 @@ private:
     int defaultFpsLimit = 60;
     std::string defaultLanguage = "English";
     std::vector<std::string> languageCultureList;  // By position in `languageList`.
+
+    /// Each setting as it was last taken from the preferences or stored, so that only what the player changes since
+    /// is written.
+    mutable Settings stored;
 };
 
 }  // namespace Kelmor

@@ -42,6 +42,10 @@ public:
 
     /// For the global container, just before it is written: takes what it keeps from the playthrough.
     virtual void OnSavingMainContainer(SaveContainerSO& /*mainSaveContainer*/) {}
+    /// For the global container, whose file could be read only after the run had begun without it: takes in the
+    /// record that the file holds (it has passed `CheckSaveData`), so that writing the live one loses nothing of it. By
+    /// default the file's record replaces the live one.
+    virtual void MergeSaveData(SaveRecord held) { FromSaveData(std::move(held)); }
 
     /// None when the record is not an `ISaveable`.
     std::shared_ptr<ISaveable> GetSaveData() const { return std::dynamic_pointer_cast<ISaveable>(ToSaveData()); }

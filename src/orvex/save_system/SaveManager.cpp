@@ -46,9 +46,10 @@ fs::path FolderOf(std::string_view profileSlot) {
     return folder / RequirePlainName(profileSlot);
 }
 
+/// Only what is surely not there is not: a name in a folder that cannot be searched may still hold a save.
 bool Exists(const fs::path& path) {
-    std::error_code ignored;
-    return fs::exists(path, ignored);
+    std::error_code error;
+    return fs::exists(path, error) || error;
 }
 
 void Remove(const fs::path& path) {
@@ -142,6 +143,27 @@ bool LoadGameData(SaveContainerSO& saveContainer, std::string_view profileSlot) 
     return true;
 }
 
+void ReadOnceMore(SaveContainerSO& saveContainer, std::string_view profileSlot) {
+    const fs::path file = GetSavePath(profileSlot, saveContainer.SaveFileName());
+    if (!KeptAsTheyAre().contains(file)) return;
+    SaveRecord record;
+    try {
+        record = GetGameData(saveContainer.GetSaveType(), profileSlot, saveContainer.SaveFileName());
+        if (record) saveContainer.CheckSaveData(*record);
+    } catch (const std::system_error& error) {
+        if (!Engine::IsRefusedFile(error)) return;
+        KeptAsTheyAre().erase(file);
+        return SetAside(file, error.what());
+    } catch (const std::exception& error) {
+        KeptAsTheyAre().erase(file);
+        return SetAside(file, error.what());
+    }
+    KeptAsTheyAre().erase(file);
+    if (!record) return;
+    saveContainer.MergeSaveData(std::move(record));
+    DebugManager::Log(fmt::format("The save file {} can be read again, and what it holds is kept", file.string()));
+}
+
 SaveRecord GetGameData(const Engine::TypeInfo& type, std::string_view profileSlot, std::string_view fileName) {
     const std::string text = ReadFile(profileSlot, fileName);
     if (text.empty()) return nullptr;
@@ -165,7 +187,7 @@ std::string ReadFile(std::string_view profileSlot, std::string_view fileName) {
 
 bool WriteFile(std::string_view text, const fs::path& path) {
     if (IsKeptAsItIs(path)) {
-        DebugManager::LogError(fmt::format("The game was not saved: {} could not be read, and is kept", path.string()));
+        DebugManager::LogError(fmt::format("{} was not saved: it could not be read, and is kept", path.string()));
         return false;
     }
     const std::string scrambled = StringEncryptor::Encrypt(text);
@@ -179,7 +201,7 @@ bool WriteFile(std::string_view text, const fs::path& path) {
             DebugManager::Log("Failed Write Files : " + reason);
         }
     }
-    DebugManager::LogError("The game was not saved: " + reason);
+    DebugManager::LogError(fmt::format("{} was not saved: {}", path.filename().string(), reason));
     return false;
 }
 
@@ -192,8 +214,9 @@ bool CheckProfileSaveData(std::string_view profileSlot, std::string_view fileNam
     const fs::path file = GetSavePath(profileSlot, fileName);
     std::error_code error;
     const fs::file_status status = fs::status(file, error);
-    if (!fs::exists(status)) return false;
-    // Anything else in its place is read, so that it is refused as damaged and set aside.
+    if (status.type() == fs::file_type::not_found) return false;
+    // Anything else in its place is read, so that it is refused as damaged and set aside; and what cannot even be
+    // looked at, so that it is kept as it is.
     return !fs::is_regular_file(status) || fs::file_size(file, error) > 0;
 }
 

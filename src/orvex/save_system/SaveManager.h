@@ -30,6 +30,10 @@ bool SaveGameData(const SaveContainerSO& saveContainer, std::string_view profile
 /// it is neither read again nor overwritten. One that cannot be read at the moment (or renamed) is logged and left in
 /// place, and no write of this run replaces it.
 bool LoadGameData(SaveContainerSO& saveContainer, std::string_view profileSlot);
+/// For a file that a load has left unread: tried once more, and once it can be read, what it holds is taken into the
+/// container (`SaveContainerSO::MergeSaveData`) before anything is written over it. One that turns out damaged is set
+/// aside, and one that still cannot be read stays as it is.
+void ReadOnceMore(SaveContainerSO& saveContainer, std::string_view profileSlot);
 /// The file's record, not yet re-linked; none for a missing or empty file. Throws for a damaged one.
 SaveRecord GetGameData(const Engine::TypeInfo& type, std::string_view profileSlot, std::string_view fileName);
 void DuplicateSaveGameData(std::string_view containerName, std::string_view oldSlot, std::string_view newSlot);
@@ -44,7 +48,8 @@ std::string ReadFile(std::string_view profileSlot, std::string_view fileName);
 bool WriteFile(std::string_view text, const std::filesystem::path& path);
 /// Whether a load has left the file in place, unread, so that it must be read again before it is written over.
 bool IsLeftUnread(std::string_view profileSlot, std::string_view fileName);
-/// Whether the file exists and is not empty. Anything else in its place counts, so that a load refuses it.
+/// Whether the file exists and is not empty. Anything else in its place counts, so that a load refuses it, and so does
+/// a file that cannot be looked at, so that a load keeps it.
 bool CheckProfileSaveData(std::string_view profileSlot, std::string_view fileName);
 bool IsSaveProfileExist(std::string_view profileSlot);
 

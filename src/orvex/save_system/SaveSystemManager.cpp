@@ -228,17 +228,28 @@ void SaveSystemManager::StartSave(const SaveLoadRequest& request,
     StartRoutine(SaveRoutine(place, nullptr));
 }
 
+// A slot that cannot be written gives way to the next free one, and the player hears of a failure only when none took
+// it.
 Engine::Routine SaveSystemManager::SaveRoutine(Place place, Callback<> callback) {
     bool isWritten = !SaveManager::IsExpoMode();
     if (isWritten) {
         StampMainContainer(place.profile);
         place.slot = ChooseSlotToWrite(place);
     }
-    for (const auto& container : playerSaveDataContainters) {
-        isWritten = isWritten && SaveManager::SaveGameData(*container, place.Key());
+    for (std::vector<std::string> failed; isWritten;) {
+        for (const auto& container : playerSaveDataContainters) {
+            isWritten = SaveManager::SaveGameData(*container, place.Key());
+            if (!isWritten) break;
+            ShowDebug(place, fmt::format("Saved {} Successfully", container->SaveFileName()));
+            co_await Wait::NextFrame();
+        }
+        if (isWritten) break;
+        failed.push_back(place.slot);
+        place.slot = NextFreeSlot(place, failed);
+        isWritten = !place.slot.empty();
         if (!isWritten) break;
-        ShowDebug(place, fmt::format("Saved {} Successfully", container->SaveFileName()));
-        co_await Wait::NextFrame();
+        DebugManager::Log(fmt::format("[SAVE SYSTEM] The save goes to {} instead", place.Key()));
+        co_await Wait::NextFrame();  // A disk that fails slowly holds up one frame for each slot, not one for all.
     }
     if (isWritten) {
         RecordSave(place);
@@ -270,6 +281,20 @@ std::string SaveSystemManager::ChooseSlotToWrite(const Place& place) const {
     return isPassedOver(next) ? GetNextSaveSlot(place.slot) : next;
 }
 
+std::string SaveSystemManager::NextFreeSlot(const Place& place, const std::vector<std::string>& failed) const {
+    if (place.slot == EDITOR_SLOT) return {};
+    std::string next = place.slot;
+    for (int tried = 1; tried < defaultSaveSlotCount; ++tried) {
+        next = GetNextSaveSlot(next);
+        const Place candidate{place.profile, next};
+        const bool isFree =
+            !profileSlotSaveData.IsSaveDataExist(place.profile, next) && !IsLeftUnread(candidate) &&
+            !SaveManager::CheckProfileSaveData(candidate.Key(), mainPlayerSaveContainer->SaveFileName());
+        if (isFree && std::ranges::find(failed, next) == failed.end()) return next;
+    }
+    return {};
+}
+
 bool SaveSystemManager::IsLeftUnread(const Place& place) const {
     return std::ranges::any_of(playerSaveDataContainters, [&](const auto& container) {
         return SaveManager::IsLeftUnread(place.Key(), container->SaveFileName());
@@ -295,10 +320,12 @@ void SaveSystemManager::SaveGlobalGameProgression() {
     if (SaveSystemManager* manager = Instance()) manager->WriteGlobalProgress();
 }
 
+// A failure is only logged: the shift is in its slot, and only the record of what outlasts it waits for a later write.
 void SaveSystemManager::WriteGlobalProgress() {
     if (SaveManager::IsExpoMode() || !globalProgressContainter) return;
+    SaveManager::ReadOnceMore(*globalProgressContainter, "");
     globalProgressContainter->OnSavingMainContainer(*mainPlayerSaveContainer);
-    if (!SaveManager::SaveGameData(*globalProgressContainter, "")) ReportFailedSave();
+    SaveManager::SaveGameData(*globalProgressContainter, "");
 }
 
 void SaveSystemManager::ReportFailedSave() const {

@@ -104,6 +104,8 @@ private:
     Engine::Routine SaveRoutine(Place place, Engine::Callback<> callback);
     void StampMainContainer(const std::string& profile);
     std::string ChooseSlotToWrite(const Place& place) const;
+    /// After `place`, none of `failed`; empty if there is none.
+    std::string NextFreeSlot(const Place& place, const std::vector<std::string>& failed) const;
     bool IsLeftUnread(const Place& place) const;
     void RecordSave(const Place& place);
     bool DeleteLatestSaveData(const Place& place);

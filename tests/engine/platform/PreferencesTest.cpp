@@ -114,7 +114,8 @@ TEST_F(PreferencesTest, AFileThatCannotBeReadForNowIsLeftAsItIsUntilItCanBe) {
     EXPECT_EQ(ReadFile(folder / "data/preferences.json"), kept);
     EXPECT_FALSE(std::filesystem::exists(folder / "data/preferences.json.damaged"));
 
-    EXPECT_EQ(Service<Preferences>().GetInt("b"), 2) << "once it can be read again";
+    EXPECT_TRUE(Service<Preferences>().HasKey("b")) << "once it can be read again";
+    EXPECT_EQ(Service<Preferences>().GetInt("b"), 2);
     EXPECT_EQ(Service<Preferences>().GetInt("a"), 6) << "under what the run has set";
     Service<Preferences>().Flush();
     EXPECT_EQ(Restart().GetInt("a"), 6);

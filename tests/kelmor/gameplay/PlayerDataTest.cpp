@@ -11,9 +11,11 @@
 #include "kelmor/guide/GuideSO.h"
 #include "kelmor/inventory/ItemSO.h"
 #include "orvex/save_system/SaveManager.h"
+#include "orvex/save_system/SaveSystemManager.h"
 #include "orvex/save_system/database/BaseDatabaseSO.h"
 #include "orvex/utility/variable/BoolVariableSO.h"
 #include "orvex/utility/variable/IntVariableSO.h"
+#include "support/NoFreeDescriptors.h"
 
 namespace Kelmor {
 namespace {
@@ -238,6 +240,31 @@ TEST_F(PlayerDataTest, GlobalProgressKeepsTheHighestDayItsVariablesAndIdsThatItD
     Progress().ResetGlobalVariable();
     EXPECT_EQ(Variable("EndingsSeenVar"), 0);
     EXPECT_TRUE(Progress().GetGlobalProgressData().variableRuntimeStatus.variableValues.empty());
+}
+
+// As when the file was out of reach at the start, and can be read by the time a shift is saved.
+TEST_F(PlayerDataTest, GlobalProgressThatCouldBeReadOnlyLaterKeepsWhatItHeld) {
+    if (!Testing::NoFreeDescriptors::isPossible) GTEST_SKIP() << Testing::NoFreeDescriptors::whyNot;
+    PlayerDataManager& player = StartPlaythrough();
+    LoadScene("- {template: managers/save-system}", "saves");
+    SaveManager::WriteFile(R"({"maxReachedDay":9,"unlockedGalleryIdList":["Gone"],"lastPlayerDiaryIndex":4,)"
+                           R"("variableRuntimeStatus":{"variableValues":{"EndingsSeenVar":2}}})",
+                           SaveManager::GetSavePath("", "Progress"));
+    {
+        const Testing::NoFreeDescriptors none;
+        EXPECT_FALSE(SaveManager::LoadGameData(Progress(), ""));
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("cannot be read")));
+    Progress().ResetSaveData();
+
+    player.SetDay(3);
+    Progress().UnlockAllGallery(Asset<Orvex::BaseDatabaseSO>("Things"));
+    Orvex::SaveSystemManager::SaveGlobalGameProgression();
+    EXPECT_EQ(
+        SaveManager::ReadFile("", "Progress"),
+        R"json({"maxReachedDay":9,"unlockedGalleryIdList":["Gone","Sunset |(GallerySO)|"],"playerDiaryDataList":[],)json"
+        R"("lastPlayerDiaryIndex":4,"variableRuntimeStatus":{"variableValues":{"EndingsSeenVar":2}}})");
+    EXPECT_EQ(Progress().GetGlobalProgressData().GetUnlockedGallery().size(), 1u);
 }
 
 }  // namespace

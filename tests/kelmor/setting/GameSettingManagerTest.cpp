@@ -1,9 +1,11 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/localization/Culture.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "kelmor/setting/GameSettingManager.h"
 #include "support/GameTest.h"
+#include "support/UnsearchableFolder.h"
 
 namespace Kelmor {
 namespace {
@@ -74,6 +76,29 @@ TEST_F(GameSettingManagerTest, DamagedValuesLeaveTheGamePlayable) {
     EXPECT_EQ(Service<Screen>().Size(), DESIGN_SIZE);
     EXPECT_EQ(Settings::CurrentDateFormat(), "dd-MM-yyyy");
     EXPECT_EQ(Settings::CurrentLanguage(), "English");
+}
+
+// As when the file was out of reach as the run began, and the defaults took its place.
+TEST_F(GameSettingManagerTest, AFileThatCouldBeReadOnlyLaterKeepsWhatThePlayerDidNotChange) {
+    Restart();
+    Engine::WriteFileDurably(DataFolder() / "preferences.json",
+                             R"({"fpsLimit": 30, "DialogRangeValue": 2, "MusicVolume": -20.0, "UvDirection": 1})");
+    {
+        const Testing::UnsearchableFolder closed(DataFolder());
+        Start();
+    }
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("cannot be read")));
+    EXPECT_EQ(Settings::FpsLimit(), 60);
+
+    Settings::SetUvDirectionLeft(false);
+    Settings::Instance()->SaveGeneralSettings();
+    Settings::Instance()->SaveAudioSettings();
+    Restart();
+    const Settings& second = Start();
+    EXPECT_EQ(Settings::FpsLimit(), 30);
+    EXPECT_EQ(second.DialogRangeValue(), 2);
+    EXPECT_EQ(second.mixer->GetParameter(Settings::MIXER_MUSIC_VOLUME), -20);
+    EXPECT_FALSE(Settings::IsUvDirectionLeft()) << "the one setting that the player changed";
 }
 
 // Without a window, the room is that of the largest display mode, 1920 by 1080.

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <sys/stat.h>
 
 #include "engine/platform/Files.h"
@@ -8,6 +9,7 @@
 #include "orvex/achievements/StatsVariableSO.h"
 #include "orvex/utility/variable/IntVariableSO.h"
 #include "support/GameTest.h"
+#include "support/UnsearchableFolder.h"
 
 namespace Orvex {
 namespace {
@@ -133,6 +135,33 @@ TEST_F(AchievementTest, ADamagedRecordOrAPipeIsSetAsideAndKeptWhilePlayGoesOn) {
     Start();
     EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("set aside")));
     EXPECT_EQ(std::filesystem::status(file.string() + ".damaged2").type(), std::filesystem::file_type::fifo);
+}
+
+// As when the record was out of reach as the run began: "busy" counts by increments, "slippery" by what it stands at.
+// Whether the step after the read, or the read itself, completes "busy", it is told once.
+TEST_F(AchievementTest, ARecordThatCouldBeReadOnlyLaterLosesNoStepAndTellsEachUnlockOnce) {
+    const std::filesystem::path file = DataFolder() / "achievements.json";
+    for (const int busy : {1, 2}) {
+        SCOPED_TRACE(busy);
+        Restart();
+        Engine::WriteFileDurably(file, fmt::format(R"({{"busy": {}, "slippery": 3}})", busy));
+        {
+            const Testing::UnsearchableFolder closed(DataFolder());
+            Start();
+            Set("Coins", 1);
+            Set("Eels", 1);
+        }
+        EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("cannot be read")));
+        EXPECT_EQ(Get("Unlocks"), 0);
+
+        Set("Coins", 2);
+        EXPECT_EQ(Get("Unlocks"), 1) << "the step of this run, on top of those before";
+        Set("Coins", 3);
+        Set("Eels", 3);
+        EXPECT_EQ(Get("Unlocks"), 1) << "each was earned once";
+        Restart();
+        EXPECT_EQ(Engine::ReadFile(file), "{\n  \"busy\": 3,\n  \"slippery\": 3\n}\n");
+    }
 }
 
 TEST_F(AchievementTest, AStatisticGoesToAndComesFromTheActivePlatformsOnly) {

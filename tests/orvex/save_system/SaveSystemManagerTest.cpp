@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <sys/stat.h>
 
+#include <functional>
+
 #include "Ledger.h"
 #include "engine/platform/Files.h"
 #include "engine/render/CanvasGroup.h"
@@ -11,6 +13,7 @@
 #include "orvex/utility/configuration/StartGameConfigurationSO.h"
 #include "support/GameTest.h"
 #include "support/NoFreeDescriptors.h"
+#include "support/UnsearchableFolder.h"
 
 namespace Testing {
 namespace {
@@ -144,20 +147,40 @@ TEST_F(SaveSystemManagerTest, OnlyARivalFromTheSameSecondIsDeleted) {
     EXPECT_FALSE(std::filesystem::exists(FileOf(2).parent_path()));
 }
 
-TEST_F(SaveSystemManagerTest, AFolderThatCannotBeWrittenChangesNothingAndStillCallsBack) {
+TEST_F(SaveSystemManagerTest, ASlotThatCannotBeWrittenGivesWayToTheNextFreeOneAndOnlyWhenNoneIsLeftIsItTold) {
     PutOnDisk(0, 1);
-    Engine::WriteFileDurably(FileOf(1).parent_path(), "a file where the folder belongs");
+    PutOnDisk(2, 5, "2000-01-01");
+    const auto blockSlot = [](int slot) {
+        Engine::WriteFileDurably(FileOf(slot).parent_path(), "a file where the folder belongs");
+    };
+    blockSlot(1);
     Start();
     Request("LoadSaveChannel", {.saveSlot = "Save 0"});
-    Books().ledger->day = 2;
+    SaveDay(2);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Save 1")));
+    EXPECT_THAT(Days(), ElementsAre(1, 0, 5, 2, 0, 0, 0, 0, 0, 0)) << "not over the older save in Save 2";
+    EXPECT_EQ(Manager().CurrentSlot(), "Save 3");
+
+    for (int slot = 4; slot < 10; ++slot) blockSlot(slot);
+    Request("LoadSaveChannel", {.saveSlot = "Save 3"});
+    Books().ledger->day = 3;
     Request("SaveChannel");
     RunSeconds(0.4f);
     EXPECT_EQ(heard, "") << "the player hears of it as the save ends";
     RunSeconds(0.8f);
     EXPECT_EQ(heard, "failed done");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot write")));
-    EXPECT_THAT(Days(), ElementsAre(1, 0, 0, 0, 0, 0, 0, 0, 0, 0));
-    EXPECT_EQ(Manager().CurrentSlot(), "Save 0");
+    EXPECT_THAT(TakeErrors(), AllOf(SizeIs(7), Each(HasSubstr("cannot write"))));
+    EXPECT_THAT(Days(), ElementsAre(1, 0, 5, 2, 0, 0, 0, 0, 0, 0));
+    EXPECT_EQ(Manager().CurrentSlot(), "Save 3");
+}
+
+TEST_F(SaveSystemManagerTest, GlobalProgressThatCannotBeWrittenIsOnlyLoggedSinceTheShiftIsSaved) {
+    Start();
+    std::filesystem::create_directories(SaveManager::GetSavePath("", "Records") / "in the way");
+    Request("NewGameChannel");
+    SaveDay(2);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Records.vessik")));
+    EXPECT_THAT(Days(), ElementsAre(2, 0, 0, 0, 0, 0, 0, 0, 0, 0));
 }
 
 TEST_F(SaveSystemManagerTest, TheGameSaysSoForAWhileWhenASaveFails) {
@@ -214,22 +237,34 @@ TEST_F(SaveSystemManagerTest, AnythingButAFileInASavesPlaceIsSetAsideAtOnce) {
 }
 
 TEST_F(SaveSystemManagerTest, ASaveThatCannotBeReadForNowIsPassedOverAndListedOnceItCanBe) {
-    if (!NoFreeDescriptors::isPossible) GTEST_SKIP() << NoFreeDescriptors::whyNot;
-    PutOnDisk(0, 4);
-    const std::string kept = Engine::ReadFile(FileOf(0));
-    Start(0, false);
-    {
-        const NoFreeDescriptors none;
-        SaveSystemManager::ReadSaveSlot();
-    }
-    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Save 0"), HasSubstr("cannot be read"))));
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"no descriptor free",
+         [] {
+             const NoFreeDescriptors none;
+             SaveSystemManager::ReadSaveSlot();
+         }},
+        {"its folder cannot be searched", [] {
+             const UnsearchableFolder closed(FileOf(0).parent_path());
+             SaveSystemManager::ReadSaveSlot();
+         }}};
+    for (const auto& [why, listUnread] : ways) {
+        if (why == ways[0].first && !NoFreeDescriptors::isPossible) continue;
+        SCOPED_TRACE(why);
+        std::filesystem::remove_all(SaveManager::Path());
+        Restart();
+        PutOnDisk(0, 4);
+        const std::string kept = Engine::ReadFile(FileOf(0));
+        Start(0, false);
+        listUnread();
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Save 0"), HasSubstr("cannot be read"))));
 
-    Request("NewGameChannel");
-    SaveDay(5);
-    SaveDay(6);
-    EXPECT_EQ(Engine::ReadFile(FileOf(0)), kept);
-    EXPECT_THAT(Days(), ElementsAre(4, 5, 6, 0, 0, 0, 0, 0, 0, 0));
-    EXPECT_THAT(TakeErrors(), IsEmpty());
+        Request("NewGameChannel");
+        SaveDay(5);
+        SaveDay(6);
+        EXPECT_EQ(Engine::ReadFile(FileOf(0)), kept);
+        EXPECT_THAT(Days(), ElementsAre(4, 5, 6, 0, 0, 0, 0, 0, 0, 0));
+        EXPECT_THAT(TakeErrors(), IsEmpty());
+    }
 }
 
 TEST_F(SaveSystemManagerTest, ADeleteMustNameItsSlot) {

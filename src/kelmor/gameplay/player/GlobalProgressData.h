@@ -27,6 +27,11 @@ public:
     void UnlockGallery(GallerySO& gallerySO);
     void ClearGallery();
 
+    /// Takes in a record of earlier runs, not yet re-linked, that could not be read when this one began: the furthest
+    /// day and every unlocked picture of both, this run's pages before the held ones, and the held variables under
+    /// those that this run has set.
+    void Merge(const GlobalProgressData& held);
+
     std::shared_ptr<ISaveable> Clone() const override { return std::make_shared<GlobalProgressData>(*this); }
     void LoadSOReferences() override;
 
@@ -36,6 +41,8 @@ public:
     Orvex::VariableRuntimeStatus variableRuntimeStatus;
 
 private:
+    void LinkGallery();
+
     int maxReachedDay = -1;
     std::vector<Engine::Ref<GallerySO>> unlockedGalleryList;  // Saved as the ids below.
     std::vector<std::string> unlockedGalleryIdList;

@@ -54,6 +54,10 @@ void GlobalProgressSO::FromSaveData(Orvex::SaveRecord dataToLoad) {
     globalProgressData->LoadSOReferences();
 }
 
+void GlobalProgressSO::MergeSaveData(Orvex::SaveRecord held) {
+    globalProgressData->Merge(*std::static_pointer_cast<GlobalProgressData>(std::move(held)));
+}
+
 const Engine::TypeInfo& GlobalProgressSO::GetSaveType() const {
     return Engine::TypeOf<GlobalProgressData>();
 }

@@ -42,6 +42,7 @@ public:
     const Engine::TypeInfo& GetSaveType() const override;
     void ResetSaveData() override { globalProgressData = std::make_shared<GlobalProgressData>(); }
     void OnSavingMainContainer(SaveContainerSO& mainSaveContainer) override;
+    void MergeSaveData(Orvex::SaveRecord held) override;
 
 private:
     Engine::Ref<Orvex::VariableDatabaseSO> globalVariableDatabase;

@@ -23,6 +23,10 @@ void SaveSlotCache::Refresh(SaveSlotData entry) {
     entries.insert(place, std::move(entry));
 }
 
+void SaveSlotCache::Forget(std::string_view profile, std::string_view slot) {
+    std::erase_if(entries, [&](const SaveSlotData& entry) { return entry.profile == profile && entry.slot == slot; });
+}
+
 bool SaveSlotCache::IsProfileExist(std::string_view profile) const {
     return std::ranges::find(entries, profile, &SaveSlotData::profile) != entries.end();
 }

@@ -31,6 +31,8 @@ class SaveSlotCache {
 public:
     /// Adds the entry, or replaces the one of its profile and slot.
     void Refresh(SaveSlotData entry);
+    /// So that the slot is read again.
+    void Forget(std::string_view profile, std::string_view slot);
 
     bool IsProfileExist(std::string_view profile) const;
     /// Whether the slot is known, even to be empty.

@@ -229,15 +229,21 @@ void SaveSystemManager::StartSave(const SaveLoadRequest& request,
 }
 
 Engine::Routine SaveSystemManager::SaveRoutine(Place place, Callback<> callback) {
+    const std::string startSlot = current.slot;
     bool isWritten = !SaveManager::IsExpoMode();
     if (isWritten) {
         StampMainContainer(place.profile);
         place.slot = ChooseSlotToWrite(place);
     }
+    // The files are written on the save system's own thread, while the game goes on as it would once they were.
+    std::vector<SaveManager::Ticket> writes;
     for (const auto& container : playerSaveDataContainters) {
-        isWritten = isWritten && SaveManager::SaveGameData(*container, place.Key());
+        const std::optional<SaveManager::Ticket> write =
+            isWritten ? SaveManager::SaveGameData(*container, place.Key()) : std::nullopt;
+        isWritten = write.has_value();
         if (!isWritten) break;
-        ShowDebug(place, fmt::format("Saved {} Successfully", container->SaveFileName()));
+        writes.push_back(*write);
+        ShowDebug(place, fmt::format("Saving {}", container->SaveFileName()));
         co_await Wait::NextFrame();
     }
     if (isWritten) {
@@ -245,9 +251,30 @@ Engine::Routine SaveSystemManager::SaveRoutine(Place place, Callback<> callback)
         if (deleteLatestSaveOnStartOver && DeleteLatestSaveData(place)) co_await Wait::Seconds(minSaveDuration);
     }
     co_await Wait::Seconds(minSaveDuration);
+    // Mostly written by now: a failure is told as the save ends, or else as soon as it is known.
+    const bool hasWrites = isWritten && !writes.empty();
+    const bool isFailed = hasWrites && SaveManager::IsWritten(writes.back()) && HasFailed(writes);
     if (isWritten) current.slot = place.slot;
-    if (!isWritten && !SaveManager::IsExpoMode()) ReportFailedSave();
+    if (isFailed || (!isWritten && !SaveManager::IsExpoMode())) ReportFailedSave();
+    if (isFailed) ForgetFailedSave(place, startSlot);
     callback();
+    if (!hasWrites || SaveManager::IsWritten(writes.back())) co_return;
+    co_await Wait::Until([last = writes.back()] { return SaveManager::IsWritten(last); });
+    if (!HasFailed(writes)) co_return;
+    ReportFailedSave();
+    ForgetFailedSave(place, startSlot);
+}
+
+bool SaveSystemManager::HasFailed(const std::vector<SaveManager::Ticket>& writes) {
+    // Each failure is logged.
+    return std::ranges::count_if(writes, &SaveManager::HasFailed) > 0;
+}
+
+void SaveSystemManager::ForgetFailedSave(const Place& place, const std::string& startSlot) {
+    // The slot's card is read again when the saves are next listed, and shows what its file still holds; the next
+    // save goes where this one would have.
+    profileSlotSaveData.Forget(place.profile, place.slot);
+    if (current.profile == place.profile && current.slot == place.slot) current.slot = startSlot;
 }
 
 void SaveSystemManager::StampMainContainer(const std::string& profile) {
@@ -298,7 +325,13 @@ void SaveSystemManager::SaveGlobalGameProgression() {
 void SaveSystemManager::WriteGlobalProgress() {
     if (SaveManager::IsExpoMode() || !globalProgressContainter) return;
     globalProgressContainter->OnSavingMainContainer(*mainPlayerSaveContainer);
-    if (!SaveManager::SaveGameData(*globalProgressContainter, "")) ReportFailedSave();
+    const std::optional<SaveManager::Ticket> write = SaveManager::SaveGameData(*globalProgressContainter, "");
+    write ? void(StartRoutine(ReportIfFailed(*write))) : ReportFailedSave();
+}
+
+Engine::Routine SaveSystemManager::ReportIfFailed(SaveManager::Ticket write) {
+    co_await Wait::Until([write] { return SaveManager::IsWritten(write); });
+    if (SaveManager::HasFailed(write)) ReportFailedSave();
 }
 
 void SaveSystemManager::ReportFailedSave() const {

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "orvex/save_system/SaveContainerSO.h"
+#include "orvex/save_system/SaveManager.h"
 #include "orvex/save_system/SaveSlotCache.h"
 
 namespace Orvex {
@@ -109,6 +110,10 @@ private:
     bool DeleteLatestSaveData(const Place& place);
     void WriteGlobalProgress();
     void ReportFailedSave() const;
+    /// Once the write is done.
+    Engine::Routine ReportIfFailed(SaveManager::Ticket write);
+    static bool HasFailed(const std::vector<SaveManager::Ticket>& writes);
+    void ForgetFailedSave(const Place& place, const std::string& startSlot);
 
     std::vector<std::string> ListedProfiles() const;
     void ReadSaveProfleSlot(const std::string& profile);

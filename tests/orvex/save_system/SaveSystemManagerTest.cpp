@@ -73,6 +73,7 @@ protected:
     static void PutOnDisk(int slot, int day, const std::string& date = "2001-01-01", float playTime = 0) {
         SaveManager::WriteFile(fmt::format(R"({{"day":{},"saveDate":"{}","playTime":{}}})", day, date, playTime),
                                FileOf(slot));
+        SaveManager::AwaitWrites();
     }
 
     /// The day in each slot, or 0.
@@ -151,6 +152,7 @@ TEST_F(SaveSystemManagerTest, AFolderThatCannotBeWrittenChangesNothingAndStillCa
     Request("LoadSaveChannel", {.saveSlot = "Save 0"});
     Books().ledger->day = 2;
     Request("SaveChannel");
+    SaveManager::AwaitWrites();  // As the frames of a second would.
     RunSeconds(0.4f);
     EXPECT_EQ(heard, "") << "the player hears of it as the save ends";
     RunSeconds(0.8f);
@@ -167,9 +169,12 @@ TEST_F(SaveSystemManagerTest, TheGameSaysSoForAWhileWhenASaveFails) {
     const auto& notice = Find<Engine::CanvasGroup>("SavingIndicator/NotSavedNotice");
     Request("NewGameChannel");
     Request("SaveChannel", {.showSaveIndicator = true});
+    SaveManager::AwaitWrites();
     RunSeconds(1.5f);
     EXPECT_EQ(notice.Alpha(), 1);
-    TakeErrors();
+    SaveManager::AwaitWrites();  // The progress of every playthrough, which the save records as well.
+    RunFrames();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Playthrough"), HasSubstr("Progress")));
     RunSeconds(6);
     EXPECT_EQ(notice.Alpha(), 0);
 }
@@ -259,6 +264,7 @@ TEST_F(SaveSystemManagerTest, IndicatorsShowUntilTheCallback) {
         .RaiseEvent({.saveSlot = "Save 7", .immediateInvokeCallback = true, .callback = [] {
                          EXPECT_FALSE(std::filesystem::exists(FileOf(7)));
                      }});
+    SaveManager::AwaitWrites();
     EXPECT_TRUE(std::filesystem::exists(FileOf(7)));
 }
 

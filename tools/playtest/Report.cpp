@@ -65,6 +65,7 @@ std::string MakeReport(const Player& player, const std::string& stateHash) {
         {"first_frame_ms", Rounded(measured.firstFrameMs)},
         {"logic_ms_p99", Percentile(measured.logicMs, 0.99)},
         {"frame_ms_p99", Percentile(measured.frameMs, 0.99)},
+        {"drawn_frame_ms_p99", Percentile(measured.drawnFrameMs, 0.99)},
         {"frame_ms_max", Percentile(measured.frameMs, 1)},
         {"frame_ms_max_unfaded", Rounded(measured.slowestUnfadedFrameMs)},
         {"draw_calls_max", measured.mostDrawCalls},

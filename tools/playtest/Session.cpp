@@ -109,6 +109,7 @@ void Session::StepOnce() {
         measured.mostDrawCalls = std::max(measured.mostDrawCalls, Service<Renderer>().DrawCalls());
     }
     measured.frameMs.push_back(elapsedMs());
+    if (isDrawn) measured.drawnFrameMs.push_back(measured.frameMs.back());
     if (measured.frames > 0 && !wasFading && !IsFading()) {
         measured.slowestUnfadedFrameMs = std::max(measured.slowestUnfadedFrameMs, measured.frameMs.back());
     }

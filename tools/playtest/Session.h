@@ -44,6 +44,8 @@ struct Measurements {
     int mostDrawCalls = 0;
     double firstFrameMs = 0;
     std::vector<float> logicMs, frameMs;
+    /// Of the frames that were drawn, which a player would see: with `--draw-every`, the others are logic alone.
+    std::vector<float> drawnFrameMs;
     /// Of the frames that began and ended with nothing of a fade on the screen, after the first, which opens the
     /// graphics context and is timed as `firstFrameMs`.
     float slowestUnfadedFrameMs = 0;

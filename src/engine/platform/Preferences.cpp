@@ -106,61 +106,20 @@ void Preferences::Flush() {
     if (!hasChanges || isWriteRefused) return;
     Json json = Json::object();
     for (const auto& entry : values) std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
-    writer->Write(json.dump(2, ' ', false, Json::error_handler_t::replace) + '\n');
+    writer.Write(file, json.dump(2, ' ', false, Json::error_handler_t::replace) + '\n');
     hasChanges = false;
 }
 
 void Preferences::AwaitWrite() {
-    writer->Await();
+    writer.Await();
     ReportFailedWrite();
 }
 
 void Preferences::ReportFailedWrite() {
-    const std::optional<std::string> failure = writer->TakeFailure();
-    if (!failure) return;
+    const std::vector<FileWriter::Failure> failures = writer.TakeFailures();
+    if (failures.empty()) return;
     hasChanges = true;
-    Log::Guard(nullptr, [&failure] { throw std::runtime_error(*failure); });
-}
-
-Preferences::Writer::Writer(std::filesystem::path file)
-    : file(std::move(file)), thread([this](std::stop_token stop) { Work(std::move(stop)); }) {}
-
-void Preferences::Writer::Write(std::string text) {
-    {
-        const std::scoped_lock lock(mutex);
-        pending = std::move(text);
-    }
-    changed.notify_all();
-}
-
-void Preferences::Writer::Await() {
-    std::unique_lock lock(mutex);
-    changed.wait(lock, [this] { return !pending && !isWriting; });
-}
-
-std::optional<std::string> Preferences::Writer::TakeFailure() {
-    const std::scoped_lock lock(mutex);
-    return std::exchange(failure, std::nullopt);
-}
-
-void Preferences::Writer::Work(std::stop_token stop) {
-    std::unique_lock lock(mutex);
-    // At the stop, what was given is still written.
-    while (changed.wait(lock, stop, [this] { return pending.has_value(); })) {
-        const std::string text = *std::exchange(pending, std::nullopt);
-        isWriting = true;
-        lock.unlock();
-        std::optional<std::string> failed;
-        try {
-            WriteFileDurably(file, text);
-        } catch (const std::exception& error) {
-            failed = error.what();
-        }
-        lock.lock();
-        isWriting = false;
-        if (failed) failure = std::move(failed);
-        changed.notify_all();
-    }
+    Log::Guard(nullptr, [&failures] { throw std::runtime_error(failures.back().reason); });
 }
 
 void Preferences::Load() const {

@@ -1,17 +1,14 @@
 #pragma once
 
 #include <chrono>
-#include <condition_variable>
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <memory>
-#include <mutex>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <variant>
+
+#include "engine/platform/FileWriter.h"
 
 namespace Engine {
 
@@ -53,27 +50,6 @@ public:
     void AwaitWrite();
 
 private:
-    /// Writes one file on its own thread; a text given while another is being written replaces any not yet begun.
-    class Writer {
-    public:
-        explicit Writer(std::filesystem::path file);
-        void Write(std::string text);
-        void Await();
-        /// The reason that the last write failed, once.
-        std::optional<std::string> TakeFailure();
-
-    private:
-        void Work(std::stop_token stop);
-
-        const std::filesystem::path file;
-        std::mutex mutex;
-        std::condition_variable_any changed;
-        std::optional<std::string> pending;
-        bool isWriting = false;
-        std::optional<std::string> failure;
-        std::jthread thread;  // Last: it ends, having written what was given, before the rest is gone.
-    };
-
     void ReportFailedWrite();
     void Load() const;
     void ReadOnceMore() const;
@@ -92,7 +68,7 @@ private:
     mutable bool isWriteRefused = false;  // A file that could be neither read nor set aside is never written over.
     mutable bool isLeftUnread = false;
     mutable std::chrono::steady_clock::time_point nextRead;
-    std::unique_ptr<Writer> writer = std::make_unique<Writer>(file);
+    FileWriter writer;  // Last: it ends, having written what was given, before the rest is gone.
 };
 
 }  // namespace Engine

@@ -57,6 +57,14 @@ void Texture::Update(Int2 topLeft, Int2 extent, std::span<const std::uint8_t> ro
     staleBottom = std::max(staleBottom, end.y);
 }
 
+void Texture::MakeSolid(Int2 topLeft, Int2 extent) {
+    if (extent.x < 2 || extent.y < 2) throw std::invalid_argument("a solid rectangle needs 2 texels on a side");
+    Update(topLeft, extent,
+           std::vector<std::uint8_t>(static_cast<std::size_t>(extent.x * extent.y) * BytesPerTexel(), 255));
+    // Filtering there reads the texels around the middle, which are all inside.
+    solidPoint = Vec2(topLeft) + Vec2(extent) / 2.0f;
+}
+
 void Texture::ReleaseIfUndrawnFor(std::int64_t frames) const {
     if (!sentAhead && Time::Frame() - lastDrawnFrame >= frames) Release();
 }

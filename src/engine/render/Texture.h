@@ -42,6 +42,13 @@ public:
     /// no opacity to `AlphaAt`.
     void Update(Int2 topLeft, Int2 extent, std::span<const std::uint8_t> rows);
 
+    /// A point at which the texture samples as opaque white, wherever it is filtered from: a quad of plain colour
+    /// drawn with it looks as it would without a texture, and so can share a draw call with the texture's quads.
+    std::optional<Vec2> SolidPoint() const { return solidPoint; }
+    /// Makes the rectangle opaque white, and its middle the solid point. It must be at least 2 texels on a side, and
+    /// the texture one that is never drawn shrunk.
+    void MakeSolid(Int2 topLeft, Int2 extent);
+
     /// The opacity of the texel under a point. A file's alpha, and nothing else of it, is kept from the first call.
     float AlphaAt(Vec2 texel) const;
 
@@ -82,6 +89,7 @@ private:
     mutable bool sentAhead = false;             // Prepared ahead, to be held, and not drawn since,
     mutable bool keptThroughDraws = false;      // or kept whether drawn or not.
     mutable int staleTop = 0, staleBottom = 0;  // The rows that the device has yet to be sent.
+    std::optional<Vec2> solidPoint;
 };
 
 }  // namespace Engine

@@ -14,6 +14,10 @@ namespace {
 /// season of the game draws.
 constexpr Int2 PAGE_SIZE{2048, 4096};
 constexpr std::array RESOLUTIONS{16, 22, 30, 40, 54, 72, 96, 128, 176, 240, 320};
+/// Texels of opaque white in a page's bottom right corner, with a blank one around them, for the plain quads drawn
+/// among glyphs, which can then share their draw call. Glyphs are kept above them.
+constexpr int SOLID_SIDE = 4;
+constexpr int SOLID_ROOM = SOLID_SIDE + 2;
 
 GlyphImage WithMargin(const GlyphImage& image, int margin) {
     GlyphImage wider{.size = image.size + 2 * margin, .topLeft = image.topLeft + Int2(-margin, margin)};
@@ -81,8 +85,9 @@ AtlasGlyph GlyphAtlas::Store(const GlyphImage& image, int texelsPerEm) {
 
 Int2 GlyphAtlas::Reserve(Int2 size) {
     if (cursor.x + size.x > PAGE_SIZE.x) cursor = {0, cursor.y + std::exchange(rowHeight, 0)};
-    if (pages.empty() || cursor.y + size.y > PAGE_SIZE.y) {
+    if (pages.empty() || cursor.y + size.y > PAGE_SIZE.y - SOLID_ROOM) {
         pages.push_back(std::make_unique<Texture>(PAGE_SIZE, TextureFormat::Coverage));
+        pages.back()->MakeSolid(PAGE_SIZE - (SOLID_SIDE + 1), Int2(SOLID_SIDE));
         cursor = {};
         rowHeight = 0;
     }

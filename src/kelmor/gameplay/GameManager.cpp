@@ -249,6 +249,9 @@ void GameManager::SendCarsAhead() {
     // news showed goes first, so that it and the cars are not held at once.
     Engine::Atlas::ReleaseUnusedPages();
     carManager->PrepareCarLooks();
+    // The summary opens in sight at the shift's end, after the monologue and the pose: its pages, the household's
+    // among them, are kept from here to the day's end, where reading them then would hold up a frame in sight.
+    summaryWindow->SendPagesAhead();
     // The guide opens at the pages that the morning unlocks, which are made only then.
     for (const Engine::Ref<GuideSO>& guide : currentDay->newUnlockedGuides) {
         for (const Engine::Template<>& page : guide->GetContents()) {
@@ -336,8 +339,6 @@ void GameManager::ConfiscateCurrentPaymentDataTrunkItem() {
 // The evening.
 
 void GameManager::StartEndDayMonologue() {
-    // The summary opens in sight, after the monologue and the pose.
-    summaryWindow->SendPagesAhead();
     triggerMonologueChannel->RaiseEventAutoResolve(currentDay->endDayMonologue.Get(),
                                                    {this, &GameManager::FinishEndDayMonologue});
 }

@@ -25,7 +25,15 @@ struct Shared {
     bool isExpoMode = false;
     /// Files that stay where they are, though the game could not use them: writing over them could lose a good save.
     std::set<fs::path> keptAsTheyAre;
+    /// Made by the first write. Last: it ends, having written what was given, before the rest is gone.
+    std::optional<Engine::FileWriter> writer;
 };
+
+Engine::FileWriter& Writer() {
+    std::optional<Engine::FileWriter>& writer = Engine::Service<Shared>().writer;
+    if (!writer) writer.emplace(WRITE_ATTEMPTS);
+    return *writer;
+}
 
 std::set<fs::path>& KeptAsTheyAre() {
     return Engine::Service<Shared>().keptAsTheyAre;
@@ -53,6 +61,7 @@ bool Exists(const fs::path& path) {
 }
 
 void Remove(const fs::path& path) {
+    AwaitWrites();
     std::error_code error;
     if (Exists(path)) fs::remove_all(path, error);
     if (error) DebugManager::LogError(fmt::format("Cannot delete {}: {}", path.string(), error.message()));
@@ -112,7 +121,7 @@ bool IsPlainName(std::string_view name) {
            name.find_first_of("/\\") == std::string_view::npos;
 }
 
-bool SaveGameData(const SaveContainerSO& saveContainer, std::string_view profileSlot) {
+std::optional<Ticket> SaveGameData(const SaveContainerSO& saveContainer, std::string_view profileSlot) {
     try {
         const SaveRecord record = saveContainer.ToSaveData();
         if (!record) throw std::runtime_error("it has no record");
@@ -120,7 +129,7 @@ bool SaveGameData(const SaveContainerSO& saveContainer, std::string_view profile
         return WriteFile(Engine::ToJson(fields), GetSavePath(profileSlot, saveContainer.SaveFileName()));
     } catch (const std::exception& error) {
         DebugManager::LogError(fmt::format("{} was not saved: {}", saveContainer.Name(), error.what()));
-        return false;
+        return std::nullopt;
     }
 }
 
@@ -181,28 +190,31 @@ void DuplicateSaveGameData(std::string_view containerName, std::string_view oldS
 }
 
 std::string ReadFile(std::string_view profileSlot, std::string_view fileName) {
+    AwaitWrites();
     const fs::path file = GetSavePath(profileSlot, fileName);
     return Exists(file) ? StringEncryptor::Decrypt(Engine::ReadFile(file, LARGEST_SAVE)) : "";
 }
 
-bool WriteFile(std::string_view text, const fs::path& path) {
+std::optional<Ticket> WriteFile(std::string_view text, const fs::path& path) {
     if (IsKeptAsItIs(path)) {
         DebugManager::LogError(fmt::format("{} was not saved: it could not be read, and is kept", path.string()));
-        return false;
+        return std::nullopt;
     }
-    const std::string scrambled = StringEncryptor::Encrypt(text);
-    std::string reason;
-    for (int attempt = 0; attempt < WRITE_ATTEMPTS; ++attempt) {
-        try {
-            Engine::WriteFileDurably(path, scrambled);
-            return true;
-        } catch (const std::system_error& error) {
-            reason = error.what();
-            DebugManager::Log("Failed Write Files : " + reason);
-        }
-    }
-    DebugManager::LogError(fmt::format("{} was not saved: {}", path.filename().string(), reason));
-    return false;
+    return Writer().Write(path, StringEncryptor::Encrypt(text));
+}
+
+bool IsWritten(Ticket ticket) {
+    return Writer().IsDone(ticket);
+}
+
+bool HasFailed(Ticket ticket) {
+    const std::optional<std::string> reason = Writer().TakeFailure(ticket);
+    if (reason) DebugManager::LogError("File not saved: " + *reason);
+    return reason.has_value();
+}
+
+void AwaitWrites() {
+    if (const std::optional<Engine::FileWriter>& writer = Engine::Service<Shared>().writer) writer->Await();
 }
 
 bool IsLeftUnread(std::string_view profileSlot, std::string_view fileName) {
@@ -211,6 +223,7 @@ bool IsLeftUnread(std::string_view profileSlot, std::string_view fileName) {
 }
 
 bool CheckProfileSaveData(std::string_view profileSlot, std::string_view fileName) {
+    AwaitWrites();
     const fs::path file = GetSavePath(profileSlot, fileName);
     std::error_code error;
     const fs::file_status status = fs::status(file, error);
@@ -221,6 +234,7 @@ bool CheckProfileSaveData(std::string_view profileSlot, std::string_view fileNam
 }
 
 bool IsSaveProfileExist(std::string_view profileSlot) {
+    AwaitWrites();
     std::error_code ignored;
     return fs::is_directory(FolderOf(profileSlot), ignored);
 }

@@ -264,7 +264,8 @@ TEST_F(GameManagerTest, NeitherAnArrivalNorTheGuideNorANoticeNorTheSummaryReadsA
     expectNothingRead("a notice");
     RunSeconds(1);
 
-    Asset<Orvex::BaseEventChannelSO>("MonologueEndDayFinishChannel").RegisterListener(sentAhead);
+    // From the shift's end, through the evening's monologue, to the summary.
+    Asset<Orvex::BaseEventChannelSO>("DayPrepareFinishChannel").RegisterListener(sentAhead);
     DismissCar();
     RunUntil(IsSummaryOpen, "the summary");
     expectNothingRead("the summary");

@@ -162,6 +162,18 @@ private:
     bool upright = false;
 };
 
+/// Whether quads of plain colour drawn with `plain` could as well be drawn with the texture of `textured`.
+bool IsPlainFor(const Batch::State& plain, const Batch::State& textured) {
+    if (plain.texture || !textured.texture || !textured.texture->SolidPoint()) return false;
+    Batch::State same = plain;
+    same.texture = textured.texture;
+    return same == textured;
+}
+
+Vec2 SolidUv(const Texture& texture) {
+    return *texture.SolidPoint() / Vec2(texture.Size());
+}
+
 }  // namespace
 
 void Batcher::Reset() {
@@ -206,10 +218,17 @@ void Batcher::Add(const Quad& quad) {
     const Batch::State state{quad.texture, brush.fill, blended, brush.clip, sheet};
     Batch& batch = drawingShape ? ShapeFor(state) : BatchFor(state, footprint);
     NoteFootprint(batch, footprint);
-    batch.shrinks |= glm::distance(corners[0], corners[2]) * 2 < glm::distance(quad.texels[0], quad.texels[2]);
+    if (quad.texture) {
+        batch.shrinks |= glm::distance(corners[0], corners[2]) * 2 < glm::distance(quad.texels[0], quad.texels[2]);
+    }
 
-    const Vec2 textureSize = quad.texture ? Vec2(quad.texture->Size()) : Vec2(1);
-    for (int i = 0; i < 4; ++i) batch.vertices.push_back({corners[i], quad.texels[i] / textureSize, color});
+    if (batch.state.texture == quad.texture) {
+        const Vec2 textureSize = quad.texture ? Vec2(quad.texture->Size()) : Vec2(1);
+        for (int i = 0; i < 4; ++i) batch.vertices.push_back({corners[i], quad.texels[i] / textureSize, color});
+    } else {
+        const Vec2 solid = SolidUv(*batch.state.texture);
+        for (int i = 0; i < 4; ++i) batch.vertices.push_back({corners[i], solid, color});
+    }
     if (drawingShape) return;
 
     batch.places.push_back(quadCount);
@@ -266,6 +285,14 @@ Batch& Batcher::BatchFor(const Batch::State& state, const Rect& footprint) {
     for (std::size_t index = batches.used; index-- > 0;) {
         Batch& batch = batches.all[index];
         if (batch.state == state) return batch;
+        if (IsPlainFor(state, batch.state)) return batch;
+        if (IsPlainFor(batch.state, state)) {
+            // Its quads of plain colour are drawn with the texture from now on.
+            batch.state.texture = state.texture;
+            const Vec2 solid = SolidUv(*state.texture);
+            for (Vertex& corner : batch.vertices) corner.uv = solid;
+            return batch;
+        }
         if (std::ranges::any_of(batch.footprints, [&](const Rect& drawn) { return Overlap(drawn, footprint); })) break;
     }
     run = nullptr;

@@ -160,5 +160,47 @@ TEST(BatcherTest, CoversOfAViewDrawnLaterHideToo) {
     EXPECT_TRUE(batcher.Batches().empty());
 }
 
+/// Glyphs, say, on a page with a solid point, and boxes of plain colour over and under them: each order makes one
+/// draw call, its quads in their order, the plain ones drawn from the solid point. A page without one makes a call
+/// for each change.
+TEST(BatcherTest, PlainQuadsShareTheCallOfATextureWithASolidPoint) {
+    Texture page({64, 64}, TextureFormat::Coverage);
+    page.MakeSolid({56, 56}, {4, 4});
+    const Vec2 solid{58.0f / 64, 58.0f / 64};
+    const Rect first{{0, 0}, {20, 20}}, second{{10, 10}, {30, 30}}, third{{20, 20}, {40, 40}};
+    const auto paint = [](Batcher& batcher, const Texture* texture, const Rect& area) {
+        batcher.BeginGraphic({.clip = {SCREEN}});
+        batcher.Add(Quad::Upright(texture, area, {{0, 0}, {8, 8}}));
+    };
+
+    for (const bool glyphFirst : {true, false}) {
+        Batcher batcher;
+        batcher.Reset();
+        const Texture* outer = glyphFirst ? &page : nullptr;
+        const Texture* inner = glyphFirst ? nullptr : &page;
+        paint(batcher, outer, first);
+        paint(batcher, inner, second);
+        paint(batcher, outer, third);
+        batcher.DropHidden({});
+        ASSERT_EQ(batcher.Batches().size(), 1u) << glyphFirst;
+        const Batch& batch = batcher.Batches()[0];
+        EXPECT_EQ(batch.state.texture, &page);
+        EXPECT_THAT(Drawn(batcher), testing::ElementsAre(IsBox(first), IsBox(second), IsBox(third)));
+        for (std::size_t corner = 0; corner < 12; ++corner) {
+            const bool plain = (corner / 4 == 1) == glyphFirst;
+            if (plain) EXPECT_EQ(batch.vertices[corner].uv, solid) << glyphFirst << corner;
+            if (!plain) EXPECT_LE(batch.vertices[corner].uv.x, 0.125f) << glyphFirst << corner;
+        }
+    }
+
+    Batcher batcher;
+    batcher.Reset();
+    paint(batcher, &PICTURE, first);
+    paint(batcher, nullptr, second);
+    paint(batcher, &PICTURE, third);
+    batcher.DropHidden({});
+    EXPECT_EQ(batcher.Batches().size(), 3u);
+}
+
 }  // namespace
 }  // namespace Engine

@@ -1,0 +1,50 @@
+#include <gmock/gmock.h>
+
+#include "engine/platform/FileWriter.h"
+#include "engine/platform/Files.h"
+#include "support/TemporaryFolder.h"
+
+namespace Engine {
+namespace {
+
+using testing::HasSubstr;
+using testing::Optional;
+
+// A text that takes the place of one not yet begun stands for both, and the end of the writer still writes it.
+TEST(FileWriterTest, WritesTheLastTextOfEachFileInTheOrderGivenAndAtItsEnd) {
+    const Testing::TemporaryFolder folder;
+    std::vector<FileWriter::Ticket> tickets;
+    {
+        FileWriter writer;
+        for (int turn = 0; turn < 200; ++turn) {
+            tickets.push_back(writer.Write(folder / (turn % 2 ? "odd" : "even"), std::to_string(turn)));
+        }
+        writer.Await();
+        for (const FileWriter::Ticket ticket : tickets) EXPECT_TRUE(writer.IsDone(ticket));
+        EXPECT_TRUE(writer.TakeFailures().empty());
+        writer.Write(folder / "even", "last");
+    }
+    EXPECT_EQ(ReadFile(folder / "odd"), "199");
+    EXPECT_EQ(ReadFile(folder / "even"), "last");
+}
+
+TEST(FileWriterTest, AFailureIsToldOnceForEachTextThatItLost) {
+    const Testing::TemporaryFolder folder;
+    folder.Write("taken", "a file where a folder belongs");
+    FileWriter writer(3);
+    const FileWriter::Ticket good = writer.Write(folder / "good", "kept");
+    std::vector<FileWriter::Ticket> lost;
+    for (int turn = 0; turn < 20; ++turn) lost.push_back(writer.Write(folder / "taken/save", "lost"));
+    writer.Await();
+
+    EXPECT_EQ(writer.TakeFailure(good), std::nullopt);
+    for (const FileWriter::Ticket ticket : lost) {
+        EXPECT_THAT(writer.TakeFailure(ticket), Optional(HasSubstr("cannot write"))) << ticket;
+        EXPECT_EQ(writer.TakeFailure(ticket), std::nullopt) << ticket;
+    }
+    EXPECT_TRUE(writer.TakeFailures().empty());
+    EXPECT_EQ(ReadFile(folder / "good"), "kept");
+}
+
+}  // namespace
+}  // namespace Engine

@@ -241,8 +241,10 @@ Engine::Routine SaveSystemManager::SaveRoutine(Place place, Callback<> callback)
         place.slot = ChooseSlotToWrite(place);
         co_await GiveFiles(place, writes);
         isSaved = !writes.empty();
-        if (isSaved) RecordSave(place);
-        else co_await SaveElsewhere(place, failed, isSaved);
+        if (isSaved)
+            RecordSave(place);
+        else
+            co_await SaveElsewhere(place, failed, isSaved);
         if (isSaved && deleteLatestSaveOnStartOver && DeleteLatestSaveData(place))
             co_await Wait::Seconds(minSaveDuration);
     }
@@ -262,8 +264,10 @@ Engine::Routine SaveSystemManager::SaveRoutine(Place place, Callback<> callback)
     ForgetFailedSave(place, startSlot);
     const bool isStillCurrent = current.profile == place.profile && current.slot == startSlot;
     co_await SaveElsewhere(place, failed, isSaved);
-    if (!isSaved) ReportFailedSave();
-    else if (isStillCurrent) current.slot = place.slot;
+    if (!isSaved)
+        ReportFailedSave();
+    else if (isStillCurrent)
+        current.slot = place.slot;
 }
 
 Engine::Routine SaveSystemManager::GiveFiles(const Place& place, std::vector<SaveManager::Ticket>& writes) {

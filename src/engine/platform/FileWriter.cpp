@@ -30,7 +30,12 @@ FileWriter::Ticket FileWriter::Write(std::filesystem::path file, std::string tex
 
 bool FileWriter::IsDone(Ticket ticket) const {
     const std::scoped_lock lock(mutex);
-    return done >= ticket;
+    // A text that took an earlier one's place is written after texts given between them.
+    const auto holds = [ticket](const Text& text) {
+        return std::ranges::find(text.tickets, ticket) != text.tickets.end();
+    };
+    return ticket <= given && std::ranges::none_of(pending, holds) &&
+           std::ranges::find(writing, ticket) == writing.end();
 }
 
 void FileWriter::Await() const {
@@ -58,6 +63,7 @@ void FileWriter::Work(const std::stop_token& stop) {
     while (changed.wait(lock, stop, [this] { return !pending.empty(); })) {
         Text next = std::move(pending.front());
         pending.erase(pending.begin());
+        writing = next.tickets;
         lock.unlock();
         std::optional<std::string> failed;
         for (int attempt = 0; attempt < attempts; ++attempt) {
@@ -74,6 +80,7 @@ void FileWriter::Work(const std::stop_token& stop) {
             for (const Ticket ticket : next.tickets) failures.push_back({ticket, *failed});
         }
         done = next.tickets.back();
+        writing.clear();
         changed.notify_all();
     }
 }

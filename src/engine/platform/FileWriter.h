@@ -52,6 +52,7 @@ private:
     mutable std::mutex mutex;
     mutable std::condition_variable_any changed;
     std::vector<Text> pending;
+    std::vector<Ticket> writing;  // Those of the text being written.
     Ticket given = 0, done = 0;
     std::vector<Failure> failures;
     std::jthread thread;  // Last: it ends, having written what was given, before the rest is gone.

@@ -24,7 +24,7 @@ void SaveContainerSO::CheckSaveData(const Engine::Tracked& record) const {
 
 void SaveContainerSO::SaveData(const std::string& saveSlot) const {
     if (!SaveManager::SaveGameData(*this, saveSlot)) return;
-    DebugManager::Log(fmt::format("{} on Profile Slot({}) is being saved", Name(), saveSlot));
+    DebugManager::Log(fmt::format("{} on Profile Slot({}) is Saved Successfully", Name(), saveSlot));
 }
 
 void SaveContainerSO::LoadData(const std::string& saveSlot) {

@@ -25,15 +25,7 @@ struct Shared {
     bool isExpoMode = false;
     /// Files that stay where they are, though the game could not use them: writing over them could lose a good save.
     std::set<fs::path> keptAsTheyAre;
-    /// Made by the first write. Last: it ends, having written what was given, before the rest is gone.
-    std::optional<Engine::FileWriter> writer;
 };
-
-Engine::FileWriter& Writer() {
-    std::optional<Engine::FileWriter>& writer = Engine::Service<Shared>().writer;
-    if (!writer) writer.emplace(WRITE_ATTEMPTS);
-    return *writer;
-}
 
 std::set<fs::path>& KeptAsTheyAre() {
     return Engine::Service<Shared>().keptAsTheyAre;
@@ -61,7 +53,6 @@ bool Exists(const fs::path& path) {
 }
 
 void Remove(const fs::path& path) {
-    AwaitWrites();
     std::error_code error;
     if (Exists(path)) fs::remove_all(path, error);
     if (error) DebugManager::LogError(fmt::format("Cannot delete {}: {}", path.string(), error.message()));
@@ -121,7 +112,7 @@ bool IsPlainName(std::string_view name) {
            name.find_first_of("/\\") == std::string_view::npos;
 }
 
-std::optional<Ticket> SaveGameData(const SaveContainerSO& saveContainer, std::string_view profileSlot) {
+bool SaveGameData(const SaveContainerSO& saveContainer, std::string_view profileSlot) {
     try {
         const SaveRecord record = saveContainer.ToSaveData();
         if (!record) throw std::runtime_error("it has no record");
@@ -129,7 +120,7 @@ std::optional<Ticket> SaveGameData(const SaveContainerSO& saveContainer, std::st
         return WriteFile(Engine::ToJson(fields), GetSavePath(profileSlot, saveContainer.SaveFileName()));
     } catch (const std::exception& error) {
         DebugManager::LogError(fmt::format("{} was not saved: {}", saveContainer.Name(), error.what()));
-        return std::nullopt;
+        return false;
     }
 }
 
@@ -190,31 +181,28 @@ void DuplicateSaveGameData(std::string_view containerName, std::string_view oldS
 }
 
 std::string ReadFile(std::string_view profileSlot, std::string_view fileName) {
-    AwaitWrites();
     const fs::path file = GetSavePath(profileSlot, fileName);
     return Exists(file) ? StringEncryptor::Decrypt(Engine::ReadFile(file, LARGEST_SAVE)) : "";
 }
 
-std::optional<Ticket> WriteFile(std::string_view text, const fs::path& path) {
+bool WriteFile(std::string_view text, const fs::path& path) {
     if (IsKeptAsItIs(path)) {
         DebugManager::LogError(fmt::format("{} was not saved: it could not be read, and is kept", path.string()));
-        return std::nullopt;
+        return false;
     }
-    return Writer().Write(path, StringEncryptor::Encrypt(text));
-}
-
-bool IsWritten(Ticket ticket) {
-    return Writer().IsDone(ticket);
-}
-
-bool HasFailed(Ticket ticket) {
-    const std::optional<std::string> reason = Writer().TakeFailure(ticket);
-    if (reason) DebugManager::LogError("File not saved: " + *reason);
-    return reason.has_value();
-}
-
-void AwaitWrites() {
-    if (const std::optional<Engine::FileWriter>& writer = Engine::Service<Shared>().writer) writer->Await();
+    const std::string scrambled = StringEncryptor::Encrypt(text);
+    std::string reason;
+    for (int attempt = 0; attempt < WRITE_ATTEMPTS; ++attempt) {
+        try {
+            Engine::WriteFileDurably(path, scrambled);
+            return true;
+        } catch (const std::system_error& error) {
+            reason = error.what();
+            DebugManager::Log("Failed Write Files : " + reason);
+        }
+    }
+    DebugManager::LogError(fmt::format("{} was not saved: {}", path.filename().string(), reason));
+    return false;
 }
 
 bool IsLeftUnread(std::string_view profileSlot, std::string_view fileName) {
@@ -223,7 +211,6 @@ bool IsLeftUnread(std::string_view profileSlot, std::string_view fileName) {
 }
 
 bool CheckProfileSaveData(std::string_view profileSlot, std::string_view fileName) {
-    AwaitWrites();
     const fs::path file = GetSavePath(profileSlot, fileName);
     std::error_code error;
     const fs::file_status status = fs::status(file, error);
@@ -234,7 +221,6 @@ bool CheckProfileSaveData(std::string_view profileSlot, std::string_view fileNam
 }
 
 bool IsSaveProfileExist(std::string_view profileSlot) {
-    AwaitWrites();
     std::error_code ignored;
     return fs::is_directory(FolderOf(profileSlot), ignored);
 }

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
-#include "engine/platform/FileWriter.h"
 #include "orvex/save_system/SaveContainerSO.h"
 
 /// The files of the save system: one for each container and key, holding its record as scrambled JSON. A key is a
@@ -26,12 +24,8 @@ bool IsPlainName(std::string_view name);
 
 // Records.
 
-/// The save system's files are written on a thread of its own, and a write is known by its ticket.
-using Ticket = Engine::FileWriter::Ticket;
-
-/// The ticket of the record's write, or none, with an error logged, when it could not be given one. A write that
-/// fails leaves any earlier file whole.
-std::optional<Ticket> SaveGameData(const SaveContainerSO& saveContainer, std::string_view profileSlot);
+/// False, with an error logged and any earlier file left whole, when it could not be written.
+bool SaveGameData(const SaveContainerSO& saveContainer, std::string_view profileSlot);
 /// False, with the container unchanged, when there is nothing to load. A damaged file is logged and renamed, so that
 /// it is neither read again nor overwritten. One that cannot be read at the moment (or renamed) is logged and left in
 /// place, and no write of this run replaces it.
@@ -49,15 +43,9 @@ void DuplicateSaveGameData(std::string_view containerName, std::string_view oldS
 /// Unscrambled; empty for a missing file. Throws for one that cannot be read or unscrambled, for anything but a file in
 /// its place, and for a file larger than any save.
 std::string ReadFile(std::string_view profileSlot, std::string_view fileName);
-/// Scrambles the text and has the file replaced in one step, trying five times. Gives no ticket, and logs an error,
-/// for a file that a load has left in place and that still cannot be read. What reads, lists or deletes the save files
-/// first waits for the writes given so far, and so does the end of the run.
-std::optional<Ticket> WriteFile(std::string_view text, const std::filesystem::path& path);
-/// Whether that write, and every one given before it, has been done or has failed.
-bool IsWritten(Ticket ticket);
-/// Whether that write failed, which is logged once.
-bool HasFailed(Ticket ticket);
-void AwaitWrites();
+/// Scrambles the text and replaces the file in one step. Tries five times, then logs an error and returns false, as it
+/// does at once for a file that a load has left in place and that still cannot be read.
+bool WriteFile(std::string_view text, const std::filesystem::path& path);
 /// Whether a load has left the file in place, unread, so that it must be read again before it is written over.
 bool IsLeftUnread(std::string_view profileSlot, std::string_view fileName);
 /// Whether the file exists and is not empty. Anything else in its place counts, so that a load refuses it, and so does

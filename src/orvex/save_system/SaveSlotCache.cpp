@@ -16,25 +16,11 @@ std::vector<SaveSlotData> SavesNewestFirst(std::vector<SaveSlotData> slots) {
 }
 
 void SaveSlotCache::Refresh(SaveSlotData entry) {
-    std::erase(forgotten, SaveSlotData{entry.profile, entry.slot, nullptr});
     auto place = std::ranges::find(entries, entry.profile, &SaveSlotData::profile);
     for (; place != entries.end() && place->profile == entry.profile; ++place) {
         if (place->slot == entry.slot) return void(*place = std::move(entry));
     }
     entries.insert(place, std::move(entry));
-}
-
-void SaveSlotCache::Forget(std::string_view profile, std::string_view slot) {
-    for (SaveSlotData& entry : entries) {
-        if (entry.profile != profile || entry.slot != slot) continue;
-        entry.saveData = nullptr;
-        if (std::ranges::find(forgotten, entry) == forgotten.end()) forgotten.push_back(entry);
-    }
-}
-
-bool SaveSlotCache::IsSaveSlotExist(std::string_view profile, std::string_view slot) const {
-    const SaveSlotData place{std::string(profile), std::string(slot), nullptr};
-    return Find(profile, slot) && std::ranges::find(forgotten, place) == forgotten.end();
 }
 
 bool SaveSlotCache::IsProfileExist(std::string_view profile) const {

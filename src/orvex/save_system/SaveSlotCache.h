@@ -31,12 +31,10 @@ class SaveSlotCache {
 public:
     /// Adds the entry, or replaces the one of its profile and slot.
     void Refresh(SaveSlotData entry);
-    /// So that the slot is read again. Until it is, it stands in its place as empty.
-    void Forget(std::string_view profile, std::string_view slot);
 
     bool IsProfileExist(std::string_view profile) const;
     /// Whether the slot is known, even to be empty.
-    bool IsSaveSlotExist(std::string_view profile, std::string_view slot) const;
+    bool IsSaveSlotExist(std::string_view profile, std::string_view slot) const { return Find(profile, slot); }
     bool IsSaveDataExist(std::string_view profile, std::string_view slot) const;
 
     const std::vector<SaveSlotData>& GetAllSaveSlots() const { return entries; }
@@ -56,8 +54,7 @@ public:
 private:
     const SaveSlotData* Find(std::string_view profile, std::string_view slot) const;
 
-    std::vector<SaveSlotData> entries;    // Those of one profile stand together.
-    std::vector<SaveSlotData> forgotten;  // Their places, without what they held.
+    std::vector<SaveSlotData> entries;  // Those of one profile stand together.
 };
 
 }  // namespace Orvex

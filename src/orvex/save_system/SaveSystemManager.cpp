@@ -228,89 +228,37 @@ void SaveSystemManager::StartSave(const SaveLoadRequest& request,
     StartRoutine(SaveRoutine(place, nullptr));
 }
 
-// The files are written on the save system's own thread, while the game goes on as it would once they were. A slot that
-// cannot be written gives way to the next free one, and the player hears of a failure only when none took the save.
+// A slot that cannot be written gives way to the next free one, and the player hears of a failure only when none took
+// it.
 Engine::Routine SaveSystemManager::SaveRoutine(Place place, Callback<> callback) {
-    const std::string startSlot = current.slot;
-    const bool isWriting = !SaveManager::IsExpoMode();
-    std::vector<SaveManager::Ticket> writes;
-    std::vector<std::string> failed;
-    bool isSaved = false;  // As far as is known.
-    if (isWriting) {
+    bool isWritten = !SaveManager::IsExpoMode();
+    if (isWritten) {
         StampMainContainer(place.profile);
         place.slot = ChooseSlotToWrite(place);
-        co_await GiveFiles(place, writes);
-        isSaved = !writes.empty();
-        if (isSaved)
-            RecordSave(place);
-        else
-            co_await SaveElsewhere(place, failed, isSaved);
-        if (isSaved && deleteLatestSaveOnStartOver && DeleteLatestSaveData(place))
-            co_await Wait::Seconds(minSaveDuration);
     }
-    co_await Wait::Seconds(minSaveDuration);
-    // Mostly written by now: a failure is known as the save ends, or else later.
-    const auto isPending = [&] { return !writes.empty() && !SaveManager::IsWritten(writes.back()); };
-    if (isSaved && !writes.empty() && !isPending() && HasFailed(writes)) {
-        ForgetFailedSave(place, startSlot);
-        co_await SaveElsewhere(place, failed, isSaved);
-    }
-    if (isSaved) current.slot = place.slot;
-    if (isWriting && !isSaved) ReportFailedSave();
-    callback();
-    if (!isSaved || !isPending()) co_return;
-    co_await Wait::Until([last = writes.back()] { return SaveManager::IsWritten(last); });
-    if (!HasFailed(writes)) co_return;
-    ForgetFailedSave(place, startSlot);
-    const bool isStillCurrent = current.profile == place.profile && current.slot == startSlot;
-    co_await SaveElsewhere(place, failed, isSaved);
-    if (!isSaved)
-        ReportFailedSave();
-    else if (isStillCurrent)
-        current.slot = place.slot;
-}
-
-Engine::Routine SaveSystemManager::GiveFiles(const Place& place, std::vector<SaveManager::Ticket>& writes) {
-    writes.clear();
-    for (const auto& container : playerSaveDataContainters) {
-        const std::optional<SaveManager::Ticket> write = SaveManager::SaveGameData(*container, place.Key());
-        if (!write) {
-            writes.clear();
-            co_return;
+    for (std::vector<std::string> failed; isWritten;) {
+        for (const auto& container : playerSaveDataContainters) {
+            isWritten = SaveManager::SaveGameData(*container, place.Key());
+            if (!isWritten) break;
+            ShowDebug(place, fmt::format("Saved {} Successfully", container->SaveFileName()));
+            co_await Wait::NextFrame();
         }
-        writes.push_back(*write);
-        ShowDebug(place, fmt::format("Saving {}", container->SaveFileName()));
-        co_await Wait::NextFrame();
-    }
-}
-
-Engine::Routine SaveSystemManager::SaveElsewhere(Place& place, std::vector<std::string>& failed, bool& isSaved) {
-    std::vector<SaveManager::Ticket> writes;
-    for (isSaved = false; !isSaved;) {
+        if (isWritten) break;
         failed.push_back(place.slot);
-        const std::string next = NextFreeSlot(place, failed);
-        if (next.empty()) co_return;
-        place.slot = next;
+        place.slot = NextFreeSlot(place, failed);
+        isWritten = !place.slot.empty();
+        if (!isWritten) break;
         DebugManager::Log(fmt::format("[SAVE SYSTEM] The save goes to {} instead", place.Key()));
         co_await Wait::NextFrame();  // A disk that fails slowly holds up one frame for each slot, not one for all.
-        co_await GiveFiles(place, writes);
-        if (writes.empty()) continue;
-        co_await Wait::Until([last = writes.back()] { return SaveManager::IsWritten(last); });
-        isSaved = !HasFailed(writes);
     }
-    RecordSave(place);
-}
-
-bool SaveSystemManager::HasFailed(const std::vector<SaveManager::Ticket>& writes) {
-    // Each failure is logged.
-    return std::ranges::count_if(writes, &SaveManager::HasFailed) > 0;
-}
-
-void SaveSystemManager::ForgetFailedSave(const Place& place, const std::string& startSlot) {
-    // The slot's card is read again when the saves are next listed, and shows what its file still holds; the next
-    // save goes where this one would have.
-    profileSlotSaveData.Forget(place.profile, place.slot);
-    if (current.profile == place.profile && current.slot == place.slot) current.slot = startSlot;
+    if (isWritten) {
+        RecordSave(place);
+        if (deleteLatestSaveOnStartOver && DeleteLatestSaveData(place)) co_await Wait::Seconds(minSaveDuration);
+    }
+    co_await Wait::Seconds(minSaveDuration);
+    if (isWritten) current.slot = place.slot;
+    if (!isWritten && !SaveManager::IsExpoMode()) ReportFailedSave();
+    callback();
 }
 
 void SaveSystemManager::StampMainContainer(const std::string& profile) {
@@ -377,13 +325,7 @@ void SaveSystemManager::WriteGlobalProgress() {
     if (SaveManager::IsExpoMode() || !globalProgressContainter) return;
     SaveManager::ReadOnceMore(*globalProgressContainter, "");
     globalProgressContainter->OnSavingMainContainer(*mainPlayerSaveContainer);
-    const std::optional<SaveManager::Ticket> write = SaveManager::SaveGameData(*globalProgressContainter, "");
-    if (write) StartRoutine(LogIfFailed(*write));
-}
-
-Engine::Routine SaveSystemManager::LogIfFailed(SaveManager::Ticket write) {
-    co_await Wait::Until([write] { return SaveManager::IsWritten(write); });
-    SaveManager::HasFailed(write);
+    SaveManager::SaveGameData(*globalProgressContainter, "");
 }
 
 void SaveSystemManager::ReportFailedSave() const {

@@ -6,7 +6,6 @@
 
 #include "engine/scene/Component.h"
 #include "orvex/save_system/SaveContainerSO.h"
-#include "orvex/save_system/SaveManager.h"
 #include "orvex/save_system/SaveSlotCache.h"
 
 namespace Orvex {
@@ -103,11 +102,6 @@ private:
     Place Resolve(const SaveLoadRequest& request) const;
     void StartSave(const SaveLoadRequest& request, void (SaveSystemManager::*showIndicator)(bool) const);
     Engine::Routine SaveRoutine(Place place, Engine::Callback<> callback);
-    /// Awaited only, by the routine whose values it is given. Gives the save's files to the writer, one a frame: none,
-    /// if one is refused.
-    Engine::Routine GiveFiles(const Place& place, std::vector<SaveManager::Ticket>& writes);
-    /// Once `place` failed, tries the free slots after it until one is written, and says whether one was.
-    Engine::Routine SaveElsewhere(Place& place, std::vector<std::string>& failed, bool& isSaved);
     void StampMainContainer(const std::string& profile);
     std::string ChooseSlotToWrite(const Place& place) const;
     /// After `place`, none of `failed`; empty if there is none.
@@ -117,10 +111,6 @@ private:
     bool DeleteLatestSaveData(const Place& place);
     void WriteGlobalProgress();
     void ReportFailedSave() const;
-    /// Once the write is done; the failure is logged.
-    Engine::Routine LogIfFailed(SaveManager::Ticket write);
-    static bool HasFailed(const std::vector<SaveManager::Ticket>& writes);
-    void ForgetFailedSave(const Place& place, const std::string& startSlot);
 
     std::vector<std::string> ListedProfiles() const;
     void ReadSaveProfleSlot(const std::string& profile);

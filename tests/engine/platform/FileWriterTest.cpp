@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "engine/platform/FileWriter.h"
 #include "engine/platform/Files.h"
 #include "support/TemporaryFolder.h"
@@ -26,6 +28,18 @@ TEST(FileWriterTest, WritesTheLastTextOfEachFileInTheOrderGivenAndAtItsEnd) {
     }
     EXPECT_EQ(ReadFile(folder / "odd"), "199");
     EXPECT_EQ(ReadFile(folder / "even"), "last");
+}
+
+// The text that took its place goes last, after the texts given between them: it is done only once that is written.
+TEST(FileWriterTest, ATextThatWasTakenThePlaceOfIsDoneOnlyWhenItsFileIsWritten) {
+    const Testing::TemporaryFolder folder;
+    FileWriter writer;
+    writer.Write(folder / "large", std::string(std::size_t{32} << 20, 'x'));  // Keeps it busy while the rest is given.
+    const FileWriter::Ticket first = writer.Write(folder / "twice", "first");
+    writer.Write(folder / "between", "between");
+    writer.Write(folder / "twice", "second");
+    while (!writer.IsDone(first)) std::this_thread::yield();
+    EXPECT_EQ(ReadFile(folder / "twice"), "second");
 }
 
 TEST(FileWriterTest, AFailureIsToldOnceForEachTextThatItLost) {

@@ -250,7 +250,6 @@ TEST_F(PlayerDataTest, GlobalProgressThatCouldBeReadOnlyLaterKeepsWhatItHeld) {
     SaveManager::WriteFile(R"({"maxReachedDay":9,"unlockedGalleryIdList":["Gone"],"lastPlayerDiaryIndex":4,)"
                            R"("variableRuntimeStatus":{"variableValues":{"EndingsSeenVar":2}}})",
                            SaveManager::GetSavePath("", "Progress"));
-    SaveManager::AwaitWrites();
     {
         const Testing::NoFreeDescriptors none;
         EXPECT_FALSE(SaveManager::LoadGameData(Progress(), ""));
@@ -262,7 +261,7 @@ TEST_F(PlayerDataTest, GlobalProgressThatCouldBeReadOnlyLaterKeepsWhatItHeld) {
     Progress().UnlockAllGallery(Asset<Orvex::BaseDatabaseSO>("Things"));
     Orvex::SaveSystemManager::SaveGlobalGameProgression();
     EXPECT_EQ(
-        SaveManager::ReadFile("", "Progress"),  // Reading waits for what was given to be written.
+        SaveManager::ReadFile("", "Progress"),
         R"json({"maxReachedDay":9,"unlockedGalleryIdList":["Gone","Sunset |(GallerySO)|"],"playerDiaryDataList":[],)json"
         R"("lastPlayerDiaryIndex":4,"variableRuntimeStatus":{"variableValues":{"EndingsSeenVar":2}}})");
     EXPECT_EQ(Progress().GetGlobalProgressData().GetUnlockedGallery().size(), 1u);

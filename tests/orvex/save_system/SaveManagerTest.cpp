@@ -63,12 +63,7 @@ protected:
 
     static LedgerSO& Books() { return Asset<LedgerSO>("Books"); }
     static fs::path File() { return SaveManager::GetSavePath("Save 0", "Books"); }
-    /// Whether it was written, once it is.
-    static bool Save() {
-        const std::optional<SaveManager::Ticket> write = SaveManager::SaveGameData(Books(), "Save 0");
-        SaveManager::AwaitWrites();
-        return write && !SaveManager::HasFailed(*write);
-    }
+    static bool Save() { return SaveManager::SaveGameData(Books(), "Save 0"); }
     static bool Load() { return SaveManager::LoadGameData(Books(), "Save 0"); }
     static void ChooseBuild(std::string_view name) {
         Engine::Assets().ChooseGlobal(Asset<StartGameConfigurationSO>(name));
@@ -211,6 +206,7 @@ TEST_F(SaveManagerTest, ASaveThatCannotBeWrittenLeavesTheOldOneWhole) {
         isSaved = Save();
     }
     EXPECT_FALSE(isSaved);
+    EXPECT_THAT(TakeInfos(), AllOf(SizeIs(5), Each(StartsWith("Failed Write Files : "))));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("not saved")));
 
     Books().ledger->playTime = NAN;
@@ -228,14 +224,7 @@ TEST_F(SaveManagerTest, AProcessKilledWhileSavingLeavesTheOldOrTheNewSave) {
         Books().ledger->values["pages"] = std::string(20000, static_cast<char>('a' + day % 26));
         return Save();
     };
-    // Each save is made by a child, which starts a writing thread of its own: a fork has none of its parent's.
-    const pid_t first = fork();
-    ASSERT_GE(first, 0);
-    if (first == 0) _exit(saveDay(1) ? 0 : 1);
-    int status = 0;
-    waitpid(first, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    ASSERT_TRUE(Load());
+    ASSERT_TRUE(saveDay(1));
 
     for (int round = 0; round < 30; ++round) {
         const int before = Books().ledger->day;

@@ -71,6 +71,7 @@ shot("scenes")
 click_when_ready("ScenesPage/Viewport/Rows/Tiles/Tile#3")
 await("NextCutscene", 20)
 listen_until_ready("FlyersTab")
+assert(where("ExitButton").enabled, "a scene replayed from the album left the title's way out locked")
 
 click_when_ready("DiaryTab")
 click_when_ready("OpenSketchbook")

@@ -45,6 +45,7 @@ void MainMenuManager::Describe(Engine::Type<MainMenuManager>& type) {
         .Required("extrasButton", &Self::extrasButton)
         .Required("settingButton", &Self::settingButton)
         .Required("challengeButton", &Self::challengeButton)
+        .Field("exitButton", &Self::exitButton)
         .Required("extrasButtonBlink", &Self::extrasButtonBlink)
         .Field("startGameTextHelper", &Self::startGameTextHelper)
         .Required("quitPromptData", &Self::quitPromptData)
@@ -123,6 +124,7 @@ void MainMenuManager::DisableInput() {
          {startGameButton, loadGameButton, quitGameButton, extrasButton, settingButton, challengeButton}) {
         button->SetInteractable(false);
     }
+    if (exitButton) exitButton->SetInteractable(false);
 }
 
 void MainMenuManager::NewGame() {

@@ -68,6 +68,8 @@ private:
     Engine::Ref<Engine::Button> extrasButton;
     Engine::Ref<Engine::Button> settingButton;
     Engine::Ref<Engine::Button> challengeButton;
+    /// Optional: a way out that stands apart from the menu, as on a desktop, and is locked with it.
+    Engine::Ref<Engine::Button> exitButton;
     Engine::Ref<BlinkUIBehaviour> extrasButtonBlink;
     /// The start button's label at exhibitions.
     Orvex::LocTextHelper startGameTextHelper{"UI/Start Game"};

@@ -206,7 +206,8 @@ TEST_F(SaveSystemManagerTest, TheGameSaysSoForAWhileWhenASaveFails) {
     EXPECT_EQ(notice.Alpha(), 1);
     SaveManager::AwaitWrites();  // The progress of every playthrough, which the save records as well.
     RunFrames();
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Playthrough"), HasSubstr("Progress")));
+    // Which is logged first depends on whether the writer is done before the save's wait ends.
+    EXPECT_THAT(TakeErrors(), UnorderedElementsAre(HasSubstr("Playthrough"), HasSubstr("Progress")));
     RunSeconds(6);
     EXPECT_EQ(notice.Alpha(), 0);
 }

@@ -56,7 +56,7 @@ public:
 private:
     const SaveSlotData* Find(std::string_view profile, std::string_view slot) const;
 
-    std::vector<SaveSlotData> entries;  // Those of one profile stand together.
+    std::vector<SaveSlotData> entries;    // Those of one profile stand together.
     std::vector<SaveSlotData> forgotten;  // Their places, without what they held.
 };
 

@@ -48,6 +48,9 @@ public:
     void Flush();
     /// Waits until the file is written as last flushed.
     void AwaitWrite();
+    /// Whether what the run has set waits, unwritten, since the file is kept as it is: it holds only for this run,
+    /// unless the file can be read before the end.
+    bool IsHeldBack() const { return hasChanges && isWriteRefused; }
 
 private:
     void ReportFailedWrite();

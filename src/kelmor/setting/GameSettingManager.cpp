@@ -76,6 +76,7 @@ void GameSettingManager::Describe(Type<GameSettingManager>& type) {
     type.Required("mixer", &Self::mixer)
         .Required("triggerOpenSettingWindowChannel", &Self::triggerOpenSettingWindowChannel)
         .Required("onDialogSpeedChangeChannel", &Self::onDialogSpeedChangeChannel)
+        .Field("onSettingsNotStoredChannel", &Self::onSettingsNotStoredChannel)
         .Field("gameSceneDataSO", &Self::gameSceneDataSO)
         .Field("autoProceedDialogue", &Self::autoProceedDialogue)
         .Field("dialogTypingSpeed", &Self::dialogTypingSpeed)
@@ -292,15 +293,21 @@ void GameSettingManager::TakeAsStored(const Settings& settings) const {
 }
 
 // What the player left as it was is not written: a file that could be read only after the defaults had taken its place
-// keeps what it holds of it.
+// keeps what it holds of it. While the file is kept unwritten, a change still takes effect, and the player is told
+// that it lasts only for this run.
 void GameSettingManager::StoreChanged(const Settings& settings) const {
+    bool isChanged = false;
     for (const auto& [key, value] : settings) {
         const auto [entry, isNew] = stored.try_emplace(key, value);
         if (!isNew && entry->second == value) continue;
         entry->second = value;
+        isChanged = true;
         std::visit([&key](const auto& setting) { PreferenceStorage::SetPreference(key, setting); }, value);
     }
     PreferenceStorage::Save();
+    if (isChanged && Service<Preferences>().IsHeldBack() && onSettingsNotStoredChannel) {
+        onSettingsNotStoredChannel->RaiseEvent();
+    }
 }
 
 void GameSettingManager::ClearPreferences() {

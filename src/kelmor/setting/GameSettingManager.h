@@ -121,6 +121,8 @@ private:
     void StoreChanged(const Settings& settings) const;
 
     Engine::Ref<Orvex::VoidEventChannelSO> triggerOpenSettingWindowChannel;
+    /// Raised when a change that the player made could not be stored, and holds only for this run.
+    Engine::Ref<Orvex::VoidEventChannelSO> onSettingsNotStoredChannel;
     Engine::Ref<Orvex::GameSceneDataSO> gameSceneDataSO;
     bool isCanPause = false;
 

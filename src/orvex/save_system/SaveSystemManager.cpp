@@ -62,6 +62,7 @@ void SaveSystemManager::Describe(Engine::Type<SaveSystemManager>& type) {
         .Required("onGlobalProgressLoadedChannel", &Self::onGlobalProgressLoadedChannel)
         .Required("saveGlobalProgressChannel", &Self::saveGlobalProgressChannel)
         .Field("onSaveFailedChannel", &Self::onSaveFailedChannel)
+        .Field("onSaveLeftUnreadChannel", &Self::onSaveLeftUnreadChannel)
         .Action("SetDebugMode", &Self::SetDebugMode)
         .Rule(&Self::CheckContainers);
 }
@@ -332,12 +333,19 @@ void SaveSystemManager::ReportFailedSave() const {
     if (onSaveFailedChannel) onSaveFailedChannel->RaiseEvent();
 }
 
+void SaveSystemManager::ReportUnreadSave() const {
+    if (onSaveLeftUnreadChannel) onSaveLeftUnreadChannel->RaiseEvent();
+}
+
 // Listing.
 
 std::vector<SaveSlotData> SaveSystemManager::ReadSaveSlot() {
     SaveSystemManager* manager = InstanceIfSaving();
     if (!manager) return {};
-    for (const std::string& profile : manager->ListedProfiles()) manager->ReadSaveProfleSlot(profile);
+    bool isAnyLeftUnread = false;
+    for (const std::string& profile : manager->ListedProfiles())
+        isAnyLeftUnread |= manager->ReadSaveProfleSlot(profile);
+    if (isAnyLeftUnread) manager->ReportUnreadSave();
     return manager->profileSlotSaveData.GetAllSaveSlots();
 }
 
@@ -345,11 +353,13 @@ std::vector<SaveSystemManager::ProfileSlots> SaveSystemManager::GetAllSaveSlot()
     SaveSystemManager* manager = InstanceIfSaving();
     if (!manager) return {};
     std::vector<ProfileSlots> profiles;
+    bool isAnyLeftUnread = false;
     for (const std::string& profile : manager->ListedProfiles()) {
-        manager->ReadSaveProfleSlot(profile);
+        isAnyLeftUnread |= manager->ReadSaveProfleSlot(profile);
         const SaveSlotCache& cache = manager->profileSlotSaveData;
         profiles.push_back({cache.GetLatestSaveSlot(profile), cache.GetAllSaveSlots(profile)});
     }
+    if (isAnyLeftUnread) manager->ReportUnreadSave();
     return profiles;
 }
 
@@ -365,12 +375,15 @@ std::vector<std::string> SaveSystemManager::ListedProfiles() const {
     return profiles;
 }
 
-void SaveSystemManager::ReadSaveProfleSlot(const std::string& profile) {
+bool SaveSystemManager::ReadSaveProfleSlot(const std::string& profile) {
+    bool isAnyLeftUnread = false;
     for (int index = 0; index < defaultSaveSlotCount; ++index) {
         const Place place{profile, GetSaveSlot(index)};
         if (profileSlotSaveData.IsSaveSlotExist(profile, place.slot) && !IsLeftUnread(place)) continue;
         RefreshSaveDataCache(place, ReadMainSaveData(place));
+        isAnyLeftUnread |= IsLeftUnread(place);
     }
+    return isAnyLeftUnread;
 }
 
 std::shared_ptr<ISaveable> SaveSystemManager::ReadMainSaveData(const Place& place) {

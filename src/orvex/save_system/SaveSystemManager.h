@@ -30,7 +30,8 @@ public:
     static void Describe(Engine::Type<SaveSystemManager>& type);
 
     // Listing. There is nothing to list without a manager or with saving disabled. Reading a slot for the first time
-    // leaves the main container with a fresh record, so list before a game starts.
+    // leaves the main container with a fresh record, so list before a game starts. A slot whose file cannot be read
+    // for now lists as empty, and the player is told that a save is kept unread.
     /// Every slot of every profile, the empty ones too.
     static std::vector<SaveSlotData> ReadSaveSlot();
     static std::vector<ProfileSlots> GetAllSaveSlot();
@@ -111,9 +112,11 @@ private:
     bool DeleteLatestSaveData(const Place& place);
     void WriteGlobalProgress();
     void ReportFailedSave() const;
+    void ReportUnreadSave() const;
 
     std::vector<std::string> ListedProfiles() const;
-    void ReadSaveProfleSlot(const std::string& profile);
+    /// Whether a slot is left unread, and so stands as empty.
+    bool ReadSaveProfleSlot(const std::string& profile);
     std::shared_ptr<ISaveable> ReadMainSaveData(const Place& place);
     void RefreshSaveDataCache(const Place& place, const std::shared_ptr<ISaveable>& record);
 
@@ -148,6 +151,8 @@ private:
     Engine::Ref<BaseEventChannelSO> saveGlobalProgressChannel;
     /// Raised when a save could not be written, as the save ends, so that the player is not left thinking it was.
     Engine::Ref<BaseEventChannelSO> onSaveFailedChannel;
+    /// Raised by a listing that had to leave a slot unread, whose save then seems to be gone though it is kept.
+    Engine::Ref<BaseEventChannelSO> onSaveLeftUnreadChannel;
 
     SaveSlotCache profileSlotSaveData;
     Place current{"", std::string(EDITOR_SLOT)};

@@ -3,6 +3,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/CanvasGroup.h"
 #include "kelmor/setting/GameSettingManager.h"
 #include "support/GameTest.h"
 #include "support/UnsearchableFolder.h"
@@ -99,6 +100,41 @@ TEST_F(GameSettingManagerTest, AFileThatCouldBeReadOnlyLaterKeepsWhatThePlayerDi
     EXPECT_EQ(second.DialogRangeValue(), 2);
     EXPECT_EQ(second.mixer->GetParameter(Settings::MIXER_MUSIC_VOLUME), -20);
     EXPECT_FALSE(Settings::IsUvDirectionLeft()) << "the one setting that the player changed";
+}
+
+// The file stays out of reach for the whole run: it holds the player's settings, and is never written over.
+TEST_F(GameSettingManagerTest, AChangeThatCannotBeStoredHoldsForTheRunAndThePlayerIsToldOnce) {
+    Restart();
+    const std::string held = R"({"fpsLimit": 30, "UvDirection": 1})";
+    Engine::WriteFileDurably(DataFolder() / "preferences.json", held);
+    const CanvasGroup* notice = nullptr;
+    const auto shownAfterStoring = [&notice, this] {
+        Settings::Instance()->SaveGeneralSettings();
+        Settings::Instance()->SaveAudioSettings();
+        RunSeconds(1.5f);
+        const float alpha = notice->Alpha();
+        RunSeconds(6);
+        return alpha;
+    };
+    {
+        const Testing::UnsearchableFolder closed(DataFolder());
+        LoadScene("[{template: managers/settings}, {template: managers/saving-indicator}]");
+        notice = &Find<CanvasGroup>("SavingIndicator/NotStoredNotice");
+        EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("cannot be read")));
+        EXPECT_EQ(shownAfterStoring(), 0) << "nothing was changed";
+        Settings::SetUvDirectionLeft(false);
+        EXPECT_EQ(shownAfterStoring(), 1);
+        EXPECT_FALSE(Settings::IsUvDirectionLeft()) << "the change holds for the run";
+        EXPECT_EQ(notice->Alpha(), 0) << "and the notice goes";
+        EXPECT_EQ(shownAfterStoring(), 0) << "told once for each change";
+    }
+    EXPECT_EQ(Engine::ReadFile(DataFolder() / "preferences.json"), held);
+
+    // Once the file can be read, a change is stored, and nothing is said.
+    Settings::SetAutoProceedDialogue(true);
+    EXPECT_EQ(shownAfterStoring(), 0);
+    Service<Preferences>().AwaitWrite();
+    EXPECT_THAT(Engine::ReadFile(DataFolder() / "preferences.json"), testing::HasSubstr("DialogAutoProceed"));
 }
 
 // Without a window, the room is that of the largest display mode, 1920 by 1080.

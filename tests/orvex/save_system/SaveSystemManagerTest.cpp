@@ -27,12 +27,13 @@ protected:
         AddAssets(R"(
             LedgerSO: {Books: {saveFileName: Books}, Records: {saveFileName: Records}}
             BoolEventChannelSO: {Screen: {}, Indicator: {}, Small: {}}
-            BaseEventChannelSO: {SaveFailed: {}})");
+            BaseEventChannelSO: {SaveFailed: {}, SaveLeftUnread: {}})");
     }
 
     void Start(int profiles = 0, bool isListed = true) {
         Asset<BaseEventChannelSO>("GlobalProgressLoadedChannel").RegisterListener([this] { heard += "global "; });
         Asset<BaseEventChannelSO>("SaveFailed").RegisterListener([this] { heard += "failed "; });
+        Asset<BaseEventChannelSO>("SaveLeftUnread").RegisterListener([this] { heard += "unread "; });
         for (const std::string name : {"Screen", "Indicator", "Small"}) {
             Asset<BoolEventChannelSO>(name).RegisterListener(
                 [this, name](bool isOn) { heard += (isOn ? "+" : "-") + name + " "; });
@@ -55,7 +56,8 @@ protected:
                 savingIndicatorNoBackgroundChannel: Small
                 onGlobalProgressLoadedChannel: GlobalProgressLoadedChannel
                 saveGlobalProgressChannel: SaveGlobalProgressChannel
-                onSaveFailedChannel: SaveFailed)",
+                onSaveFailedChannel: SaveFailed
+                onSaveLeftUnreadChannel: SaveLeftUnread)",
                               profiles));
         if (isListed) SaveSystemManager::ReadSaveSlot();
     }
@@ -197,6 +199,24 @@ TEST_F(SaveSystemManagerTest, TheGameSaysSoForAWhileWhenASaveFails) {
     EXPECT_EQ(notice.Alpha(), 0);
 }
 
+TEST_F(SaveSystemManagerTest, TheTimeCardsSayForAWhileThatASaveIsKeptUnread) {
+    LoadScene(
+        "[{template: managers/databases}, {template: managers/save-system}, {template: managers/saving-indicator}]");
+    const auto& notice = Find<Engine::CanvasGroup>("SavingIndicator/NotReadNotice");
+    const auto file = SaveManager::GetSavePath("Save 0", Asset<SaveContainerSO>("PlayerData").SaveFileName());
+    Engine::WriteFileDurably(file, "whatever it holds, it cannot be read for now");
+    {
+        const UnsearchableFolder closed(file.parent_path());
+        EXPECT_FALSE(SaveSystemManager::IsSaveSlotExist());
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be read")));
+    RunSeconds(1.5f);
+    EXPECT_EQ(notice.Alpha(), 1);
+    RunSeconds(6);
+    EXPECT_EQ(notice.Alpha(), 0);
+    EXPECT_EQ(Find<Engine::CanvasGroup>("SavingIndicator/NotSavedNotice").Alpha(), 0);
+}
+
 TEST_F(SaveSystemManagerTest, DamagedAndVanishedFilesLeaveTheOtherSlotsUsable) {
     Engine::WriteFileDurably(SaveManager::GetSavePath("", "Records"), "???");
     Engine::WriteFileDurably(FileOf(0), "???");
@@ -257,12 +277,15 @@ TEST_F(SaveSystemManagerTest, ASaveThatCannotBeReadForNowIsPassedOverAndListedOn
         Start(0, false);
         listUnread();
         EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Save 0"), HasSubstr("cannot be read"))));
+        EXPECT_EQ(heard, "global unread ") << "the save seems gone from the list, and the player is told it is kept";
 
         Request("NewGameChannel");
         SaveDay(5);
         SaveDay(6);
         EXPECT_EQ(Engine::ReadFile(FileOf(0)), kept);
+        heard.clear();
         EXPECT_THAT(Days(), ElementsAre(4, 5, 6, 0, 0, 0, 0, 0, 0, 0));
+        EXPECT_EQ(heard, "");
         EXPECT_THAT(TakeErrors(), IsEmpty());
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Time.h"
 #include "engine/reflect/Type.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/text/Text.h"
@@ -21,7 +22,8 @@
 namespace Kelmor {
 namespace {
 
-constexpr float FADE_DURATION = 0.5f;  // Seconds.
+constexpr float FADE_DURATION = 0.5f;        // Seconds.
+constexpr double SAME_PRESS_INTERVAL = 0.4;  // Seconds: a double click is quicker.
 
 void AddVisit(SummaryData& summary, const PaymentData& visit) {
     summary.tollIncome += visit.CalculateTollNettGain();
@@ -115,6 +117,7 @@ void SummaryWindow::OpenWindow(const PlayerDataManager& player, std::shared_ptr<
     OpenSummaryPanel();
     continueText->SetText(continueLocText.Text());
     hasOpenUpgrades = false;
+    shopOpenedByButtonAt = -1;
 }
 
 void SummaryWindow::CloseWindow(bool) {
@@ -140,11 +143,15 @@ void SummaryWindow::OpenShopPanel() {
     continueText->SetText((backMainMenuVariable->GetBoolValue() ? mainMenuLocText : closeLocText).Text());
 }
 
+// The button that opens the shop then ends the day where it stands: the second press of a double click is taken as part
+// of the first, so that it does not end the day before the shop is seen.
 void SummaryWindow::OnContinueButtonClick() {
-    if (hasOpenUpgrades) {
-        CloseWindow(true);
-    } else {
+    const double now = Engine::Time::UnscaledElapsed();
+    if (!hasOpenUpgrades) {
         OpenShopPanel();
+        shopOpenedByButtonAt = now;
+    } else if (shopOpenedByButtonAt < 0 || now - shopOpenedByButtonAt > SAME_PRESS_INTERVAL) {
+        CloseWindow(true);
     }
 }
 

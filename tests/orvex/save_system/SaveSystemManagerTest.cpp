@@ -204,7 +204,8 @@ TEST_F(SaveSystemManagerTest, TheGameSaysSoForAWhileWhenASaveFails) {
     EXPECT_EQ(notice.Alpha(), 1);
     SaveManager::AwaitWrites();  // The progress of every playthrough, which the save records as well.
     RunFrames();
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Playthrough"), HasSubstr("Progress")));
+    // Each failure is logged as soon as it is known, so which comes first depends on how far the writer had got.
+    EXPECT_THAT(TakeErrors(), UnorderedElementsAre(HasSubstr("Playthrough"), HasSubstr("Progress")));
     RunSeconds(6);
     EXPECT_EQ(notice.Alpha(), 0);
 }

@@ -76,9 +76,10 @@ CarSO:
 }
 
 TEST_F(CarContentTest, AVisitorKeepsHisPlateUnlessItIsDrawnForTheCityOfTheVisit) {
+    AddAssets("DriverStatusSO: {Drifter: {driverSO: JossDriver, carSO: RedPickup, randomCarPlate: true}}");
     const CitySO& ostry = Asset<CitySO>("OstryCity");
     EXPECT_EQ(Asset<DriverStatusSO>("OdoStatus").GetCarPlateNumber(ostry, 2, 7), "HV-4173");
-    EXPECT_THAT(Asset<DriverStatusSO>("JossStatus").GetCarPlateNumber(ostry, 2, 7), MatchesRegex("OS-7[0-8]"));
+    EXPECT_THAT(Asset<DriverStatusSO>("Drifter").GetCarPlateNumber(ostry, 2, 7), MatchesRegex("OS-7[0-8]"));
     EXPECT_TRUE(Asset<DriverSO>("OdoDriver").IsSameActor("oDO"));
     EXPECT_FALSE(Asset<DriverSO>("AbelDriver").IsSameActor(""));
 }

@@ -96,11 +96,11 @@ TEST_F(SummaryTest, EveryLineOfABusyDayIsShownAndTheyAddUp) {
 
     const auto summary = Summarise("Busy", visits, /*catMoney=*/10);
     Open("Busy", summary);
-    EXPECT_THAT(
-        LinesUnder("Lines"),
-        ElementsAre("In the tin Rb 100", "Mara's day Rb 106", "Wage: 20% of Rb 230 Rb 46", "Flyers: 4 at Rb 3 Rb 12",
-                    "Reports: 1 at Rb 15 Rb 15", "Gifts and finds Rb 15", "On the side Rb 30", "Given away − Rb 4",
-                    "Fines − Rb 8", "Joss's day Rb 15", "Rent for Mrs Gault − Rb 50", "Food − × 2", "Coal − Rb 25"));
+    EXPECT_THAT(LinesUnder("Lines"),
+                ElementsAre("In the tin Rb 100", "Mara's day Rb 106", "Wage: 20% of Rb 230 Rb 46",
+                            "Flyers: 4 at Rb 3 Rb 12", "Reports: 1 at Rb 15 Rb 15", "Gifts and finds Rb 15",
+                            "Rewards and extras Rb 30", "Given away − Rb 4", "Fines − Rb 8", "Joss's day Rb 15",
+                            "Rent for Mrs Gault − Rb 50", "Food − × 2", "Coal − Rb 25"));
     EXPECT_EQ(Total("TotalLine"), "146");
     EXPECT_EQ(summary->temporaryNetIncome, 46);
 

@@ -264,8 +264,13 @@ TEST_F(GameManagerTest, NeitherAnArrivalNorTheGuideNorANoticeNorTheSummaryReadsA
     expectNothingRead("a notice");
     RunSeconds(1);
 
-    // From the shift's end, through the evening's monologue, to the summary.
-    Asset<Orvex::BaseEventChannelSO>("DayPrepareFinishChannel").RegisterListener(sentAhead);
+    // From the shift's end, through the evening's monologue, to the summary: nothing is read as the shift ends either,
+    // since its pages were sent in the morning.
+    const auto expectNothingReadYet = [&] {
+        EXPECT_EQ(renderer.DecodedPictures(), decoded) << "the shift's end";
+        EXPECT_EQ(renderer.AwaitedPictures(), awaited) << "the shift's end";
+    };
+    Asset<Orvex::BaseEventChannelSO>("DayPrepareFinishChannel").RegisterListener(expectNothingReadYet);
     DismissCar();
     RunUntil(IsSummaryOpen, "the summary");
     expectNothingRead("the summary");

@@ -7,7 +7,10 @@ namespace Engine {
 ENGINE_REGISTER(Button);
 
 void Button::Describe(Type<Button>& type) {
-    type.Base<Selectable>().Field("onClick", &Button::onClick).Action("Click", &Button::Click);
+    type.Base<Selectable>()
+        .Field("onClick", &Button::onClick)
+        .Field("takesRepeatedClicks", &Button::takesRepeatedClicks)
+        .Action("Click", &Button::Click);
 }
 
 void Button::Click() {
@@ -15,7 +18,7 @@ void Button::Click() {
 }
 
 void Button::OnPointerClick(PointerEvent& event) {
-    if (event.IsLeftButton()) Click();
+    if (event.IsLeftButton() && (takesRepeatedClicks || event.clickCount <= 1)) Click();
 }
 
 }  // namespace Engine

@@ -13,6 +13,9 @@ public:
     void Click();
 
     WiredEvent onClick;
+    /// Whether the later presses of a quick series (a double click) are clicks too. A button whose meaning changes as
+    /// it is clicked takes only the first, so that a double click does not do both.
+    bool takesRepeatedClicks = true;
 
 protected:
     void OnPointerClick(PointerEvent& event) override;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Time.h"
 #include "engine/reflect/Type.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/text/Text.h"
@@ -22,8 +21,7 @@
 namespace Kelmor {
 namespace {
 
-constexpr float FADE_DURATION = 0.5f;        // Seconds.
-constexpr double SAME_PRESS_INTERVAL = 0.4;  // Seconds: a double click is quicker.
+constexpr float FADE_DURATION = 0.5f;  // Seconds.
 
 void AddVisit(SummaryData& summary, const PaymentData& visit) {
     summary.tollIncome += visit.CalculateTollNettGain();
@@ -117,7 +115,6 @@ void SummaryWindow::OpenWindow(const PlayerDataManager& player, std::shared_ptr<
     OpenSummaryPanel();
     continueText->SetText(continueLocText.Text());
     hasOpenUpgrades = false;
-    shopOpenedByButtonAt = -1;
 }
 
 void SummaryWindow::CloseWindow(bool) {
@@ -143,15 +140,11 @@ void SummaryWindow::OpenShopPanel() {
     continueText->SetText((backMainMenuVariable->GetBoolValue() ? mainMenuLocText : closeLocText).Text());
 }
 
-// The button that opens the shop then ends the day where it stands: the second press of a double click is taken as part
-// of the first, so that it does not end the day before the shop is seen.
 void SummaryWindow::OnContinueButtonClick() {
-    const double now = Engine::Time::UnscaledElapsed();
-    if (!hasOpenUpgrades) {
-        OpenShopPanel();
-        shopOpenedByButtonAt = now;
-    } else if (shopOpenedByButtonAt < 0 || now - shopOpenedByButtonAt > SAME_PRESS_INTERVAL) {
+    if (hasOpenUpgrades) {
         CloseWindow(true);
+    } else {
+        OpenShopPanel();
     }
 }
 

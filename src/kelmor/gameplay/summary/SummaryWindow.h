@@ -76,7 +76,6 @@ private:
     Engine::Ref<Orvex::FadeEventChannelSO> fadeChannel;
 
     bool hasOpenUpgrades = false;
-    double shopOpenedByButtonAt = -1;  // Unscaled seconds.
     std::shared_ptr<SummaryData> summaryData;
     int day = 0;
     Engine::Ref<const DaySO> daySO;

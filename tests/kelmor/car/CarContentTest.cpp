@@ -1,11 +1,15 @@
+#include <map>
 #include <set>
 
 #include "kelmor/car/CarPlate.h"
 #include "kelmor/car/CarSO.h"
 #include "kelmor/car/CitySO.h"
+#include "kelmor/car/DriverRandomPoolSO.h"
 #include "kelmor/car/DriverSO.h"
 #include "kelmor/car/DriverStatusSO.h"
 #include "kelmor/contraband/TrunkItemSO.h"
+#include "kelmor/document/data/CitizenDocumentData.h"
+#include "kelmor/gameplay/visit/PaymentData.h"
 #include "support/GameTest.h"
 
 namespace Kelmor {
@@ -82,6 +86,27 @@ TEST_F(CarContentTest, AVisitorKeepsHisPlateUnlessItIsDrawnForTheCityOfTheVisit)
     EXPECT_THAT(Asset<DriverStatusSO>("Drifter").GetCarPlateNumber(ostry, 2, 7), MatchesRegex("OS-7[0-8]"));
     EXPECT_TRUE(Asset<DriverSO>("OdoDriver").IsSameActor("oDO"));
     EXPECT_FALSE(Asset<DriverSO>("AbelDriver").IsSameActor(""));
+}
+
+// The pool deals its faces out once each before any comes again, so a face with a name of its own gives a day of
+// drivers and passengers who are never namesakes.
+TEST_F(CarContentTest, EveryFaceOfTheRoadKeepsANameThatNoOtherHas) {
+    LoadScene(
+        "- {name: Tables, LookupTableLoader: {globalLookupTableSO: GlobalLookupTables, "
+        "defaultLookupTableConfigSO: DefaultTables}}");
+    PaymentData visit;
+    visit.carSO = &Asset<CarSO>("Taxi");
+    visit.city = &Asset<CitySO>("HavrickCity");
+    const auto pool = Asset<DriverRandomPoolSO>("AllDriversPool").GetRuntimePool();
+    std::map<std::string, std::string> names;
+    for (const auto& driver : pool) {
+        const DriverSO& person = *driver;
+        const std::string name = person.GetCitizenData(visit, 1)->GetTextData(DocumentDataType::CitizenName);
+        SCOPED_TRACE(name);
+        EXPECT_EQ(person.GetCitizenData(visit, 5)->GetTextData(DocumentDataType::CitizenName), name);
+        EXPECT_TRUE(names.emplace(name.substr(0, name.find(' ')), name).second) << "a first name twice";
+    }
+    EXPECT_EQ(names.size(), pool.size());
 }
 
 TEST_F(CarContentTest, ConfiscationYieldsNothingTheItemOrItsStandIn) {

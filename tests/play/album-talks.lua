@@ -10,7 +10,7 @@ local TALKS = {"The appraisal", "First evening", "The interview", "Rent night", 
                "The machines", "The first bus"}
 
 to_title()
-cheat("Unlock the gallery")
+cheat("CheatUnlockGallery")
 click_when_ready("ExtrasButton")
 for index, talk in ipairs(TALKS) do
   click_when_ready("TalksTab")

@@ -16,9 +16,9 @@ end
 
 wait(6)
 local money = variable("MoneyVar")
-add("Add money", "MoneyAmount", "250", "AddMoney")
+add("CheatAddMoney", "MoneyAmount", "250", "AddMoney")
 assert(variable("MoneyVar") == money + 250 and not visible("AddMoney"))
-add("Add an item", "ItemAmount", "3", "AddItem")
+add("CheatAddItem", "ItemAmount", "3", "AddItem")
 assert(not visible("AddItem"))
 wait(0.6)
 assert(text("Notification/Slip/Message"):find("Tin of soup.*x3"), "the item did not arrive")

@@ -25,7 +25,7 @@ assert(not visible("NextLine"), "a locked conversation played")
 key("Escape")
 
 wait(1)
-cheat("Unlock the gallery")
+cheat("CheatUnlockGallery")
 open_album()
 shot("talks")
 click("First evening")

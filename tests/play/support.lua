@@ -48,7 +48,7 @@ function new_game()
   leave_title()
 end
 
--- Picks an entry of the cheat panel. The run needs `--config cheat`.
+-- Picks an entry of the cheat panel, by its name ("CheatAddMoney"). The run needs `--config cheat`.
 function cheat(entry)
   key("LeftCtrl+LeftShift+G")
   await_ready(entry)
@@ -58,14 +58,15 @@ end
 -- From the start of the program to the morning of that day. The run needs `--config cheat`.
 function start_on_day(day)
   to_title()
-  cheat("Choose the first day")
+  cheat("CheatChooseDay")
   await_ready("NewGameButton")
   click("NewGameButton")
   await_ready("DayChoice")
   if day > 1 then
     click("DayChoice")
-    await_ready("Day " .. day)
-    click("Day " .. day)
+    -- The rows count from naught, and read the same in every language by their names.
+    await_ready("Option" .. (day - 1))
+    click("Option" .. (day - 1))
   end
   await_ready("StartOnDay")
   click("StartOnDay")

@@ -60,7 +60,7 @@ local function morning(day)
   close_the_guides()
   if day == 1 then
     -- Enough for every bill of a season without takings.
-    cheat("Add money")
+    cheat("CheatAddMoney")
     click_when_ready("MoneyAmount")
     type_text("2000")
     click("AddMoney")

@@ -128,7 +128,7 @@ click_when_ready("Confirm")
 
 title_screen()
 extras(true)
-cheat("Unlock the gallery")
+cheat("CheatUnlockGallery")
 await_ready("NewGameButton")
 extras(false)
 

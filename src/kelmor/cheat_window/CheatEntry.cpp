@@ -6,6 +6,19 @@
 
 namespace Kelmor {
 
+namespace {
+
+// "Cheats/Add Money" names its button "CheatAddMoney", the same in every language.
+std::string ObjectName(const std::string& key) {
+    std::string name = "Cheat";
+    for (const char c : key.substr(key.rfind('/') + 1)) {
+        if (c != ' ') name += c;
+    }
+    return name;
+}
+
+}  // namespace
+
 ENGINE_REGISTER(CheatEntry);
 
 void CheatEntry::Describe(Engine::Type<CheatEntry>& type) {
@@ -13,7 +26,7 @@ void CheatEntry::Describe(Engine::Type<CheatEntry>& type) {
 }
 
 void CheatEntry::SetEntry(const std::string& title) const {
-    text->SetText(title);
+    text->SetTerm(title);
 }
 
 void CheatEntry::OnCreated() {
@@ -29,8 +42,11 @@ void CheatEntrySettings::Describe(Engine::Type<CheatEntrySettings>& type) {
 
 void CheatEntrySettings::CreateCheatEntry(const Engine::Template<CheatEntry>& cheatEntryPrefab,
                                           Engine::Object& mainMenuParent, Engine::Object& gameplayParent) {
-    if (!cheatEntry) cheatEntry = &cheatEntryPrefab.Instantiate(&GetParent(mainMenuParent, gameplayParent));
-    cheatEntry->SetEntry(cheatName);
+    if (!cheatEntry) {
+        cheatEntry = &cheatEntryPrefab.Instantiate(&GetParent(mainMenuParent, gameplayParent));
+        cheatEntry->GetObject().SetName(ObjectName(cheatName.key));
+    }
+    cheatEntry->SetEntry(cheatName.key);
 }
 
 Engine::Object& CheatEntrySettings::GetParent(Engine::Object& mainMenuParent, Engine::Object& gameplayParent) const {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/localization/Term.h"
 #include "engine/reflect/WiredEvent.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
@@ -18,6 +19,7 @@ class CheatEntry : public Engine::Component {
 public:
     static void Describe(Engine::Type<CheatEntry>& type);
 
+    /// The title names a term; a title that no term has is shown as it is.
     void SetEntry(const std::string& title) const;
     void SetOnClickCallback(Engine::Callback<> callback) { onClickCallback = std::move(callback); }
 
@@ -46,7 +48,7 @@ private:
     Engine::Object& GetParent(Engine::Object& mainMenuParent, Engine::Object& gameplayParent) const;
     void InvokeOnClick() const { onClickEntry.Invoke(); }
 
-    std::string cheatName;
+    Engine::Term cheatName;
     Engine::Ref<CheatEntry> cheatEntry;
     Engine::WiredEvent onClickEntry;
     CheatType cheatType = CheatType::MainMenu;

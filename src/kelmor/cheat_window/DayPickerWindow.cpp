@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "engine/localization/Localization.h"
 #include "engine/reflect/Type.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Dropdown.h"
@@ -40,8 +41,11 @@ void DayPickerWindow::OnCloseWindow() {
 void DayPickerWindow::InitializeDropdownOptions() {
     if (std::exchange(hasInitialized, true)) return;
     const size_t dayCount = Orvex::DatabaseRegistrySO::GetAssetList<DaySO>().size();
+    const std::string& translated = Engine::Service<Engine::Localization>().Translate("Cheats/Day");
+    const std::string_view format = translated.empty() ? std::string_view("Day {day}") : std::string_view(translated);
     std::vector<std::string> options;
-    for (size_t day = 1; day <= dayCount; ++day) options.push_back(fmt::format("Day {day}", fmt::arg("day", day)));
+    for (size_t day = 1; day <= dayCount; ++day)
+        options.push_back(fmt::format(fmt::runtime(format), fmt::arg("day", day)));
     dayDropdown->SetOptions(std::move(options));
 }
 

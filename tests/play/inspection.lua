@@ -24,6 +24,24 @@ local function accuse(evidence, chapter, verdict)
   wait(0.4)
 end
 
+-- Two pieces of the driver's payment, whatever the draw made of the sum: "Payment/Note10#2" where there are several.
+local function two_paid()
+  local order, count = {}, {}
+  for _, thing in ipairs(screen()) do
+    local name = thing.path:match("/Counter/Payment/(%w+)$")
+    if name then
+      count[name] = (count[name] or 0) + 1
+      order[#order + 1] = {name, count[name]}
+    end
+  end
+  assert(#order >= 2, "the driver paid with fewer than two pieces")
+  local function target(piece)
+    local name, nth = piece[1], piece[2]
+    return "Payment/" .. name .. (count[name] > 1 and "#" .. nth or "")
+  end
+  return target(order[1]), target(order[2])
+end
+
 local function turn_back()
   click_when_ready("DenyKey")
   wait(3)
@@ -51,7 +69,8 @@ accuse("Plate", "plates", "No offence there.")
 assert(amount("DueAmount") == 25)
 -- Two notes prove nothing against each other.
 click_when_ready("InspectButton")
-judge("Payment/Note5", "Payment/Note20", "VerdictNoCorrelation")
+local first, second = two_paid()
+judge(first, second, "VerdictNoCorrelation")
 click("InspectButton")
 wait(0.4)
 turn_back()

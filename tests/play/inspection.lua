@@ -93,8 +93,8 @@ turn_back()
 charge("VanKey")
 click_when_ready("PenButton")
 judge("PermitPlate", "Plate", "Fine : Rb 35")
-judge("Calendar", "PermitExpiry", "The papers are false!")
-judge("PermitWeight", "Scale", "The papers are false!")
+judge("Calendar", "PermitExpiry", "The papers are false or out of date!")
+judge("PermitWeight", "Scale", "The papers are false or out of date!")
 for _, line in ipairs {"PermitPlate", "PermitExpiry", "PermitWeight"} do assert(visible(line .. "/Disagrees")) end
 click("PenButton")
 

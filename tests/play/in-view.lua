@@ -3,7 +3,8 @@
 -- playtest: --config cheat --touch --size 2400x1080
 -- What the player has to read stays in view: the morning's notices keep off the paper, the handset off the rules in
 -- force, and the drivers' balloons and the papers off each other, on the day that brings a permit to compare with the
--- identity card.
+-- identity card; and nothing that comes up as the papers are checked, the verdict, the red book or the handset, lies
+-- over a line of them, the plate or the scale.
 require "support"
 require "shift"
 
@@ -16,6 +17,17 @@ local function overlaps(a, b)
   return a.x < b.x + b.w and b.x < a.x + a.w and a.y < b.y + b.h and b.y < a.y + a.h
 end
 
+-- Others are targets, or boxes taken earlier: evidence glows beyond its edges while it may be picked.
+local function clear_of(thing, others)
+  local a = box(thing)
+  for name, other in pairs(others) do
+    local b = type(other) == "table" and other or box(other)
+    name = type(other) == "table" and name or other
+    assert(not overlaps(a, b), string.format("%s (%.0f, %.0f, %.0f x %.0f) lies over %s (%.0f, %.0f, %.0f x %.0f)", thing, a.x,
+                                             a.y, a.w, a.h, name, b.x, b.y, b.w, b.h))
+  end
+end
+
 -- Nothing lies in front of the target at its corners or its middle, a little inside its edges.
 local function uncovered(target, owner)
   local b = type(target) == "table" and target or box(target)
@@ -24,6 +36,14 @@ local function uncovered(target, owner)
     local x, y = b.x + b.w * point[1], b.y + b.h * point[2]
     local front = at({x, y}) or "nothing"
     assert(front:find(owner, 1, true), string.format("%s is covered at (%.0f, %.0f) by %s", name, x, y, front))
+  end
+end
+
+-- Every line of the card and the permit that the memo may ask about.
+local function every_line_in_view()
+  for _, line in ipairs {"IdName", "IdAddress", "IdCity", "IdBorn", "IdExpiry"} do uncovered(line, "/IdentityCard/") end
+  for _, line in ipairs {"PermitDriver", "PermitPlate", "PermitExpiry", "PermitColor", "PermitDestination"} do
+    uncovered(line, "/PrivatePermit/")
   end
 end
 
@@ -84,10 +104,71 @@ for _, balloon in ipairs {"LowDriverBalloon", "MediumDriverBalloon", "HighDriver
     spoke = true
     assert(not overlaps(box(balloon), box("IdentityCard")), balloon .. " lies over the identity card")
     assert(not overlaps(box(balloon .. "/Line"), box("PrivatePermit/Watermark")), "the permit hides what is said in " .. balloon)
+    -- Its foot too, with the marker that says more is to come: the paper is drawn 20 pixels beyond the balloon.
+    local paper = box(balloon .. "/Shape/Paper")
+    for _, across in ipairs {0.1, 0.5, 0.9} do
+      local x, y = paper.x + paper.w * across, paper.y + paper.h - 26
+      local front = at({x, y}) or "nothing"
+      assert(front:find(balloon, 1, true), string.format("the foot of %s is covered at (%.0f, %.0f) by %s", balloon, x, y, front))
+    end
   end
 end
 assert(spoke, "the driver says nothing while the papers are out")
-for _, line in ipairs {"IdName", "IdAddress", "IdCity", "IdBorn", "IdExpiry"} do uncovered(line, "/IdentityCard/") end
-for _, line in ipairs {"PermitDriver", "PermitPlate", "PermitExpiry", "PermitColor", "PermitDestination"} do
-  uncovered(line, "/PrivatePermit/")
+every_line_in_view()
+
+local PAPERS = {"IdentityCard", "PrivatePermit", "PenButton", "Plate", "Scale"}
+local function verdict_clear_of(things)
+  await("Verdict/Slip", 2)
+  wait(0.2)
+  clear_of("Verdict/Slip", things)
+  wait(2.5)
 end
+
+-- The pen's verdict keeps off the papers, and its mark, once the lines show no boxes, still rings the line it is on
+-- and no other.
+click_when_ready("PenButton")
+click_when_ready("PermitPlate")
+click("Plate")
+verdict_clear_of(PAPERS)
+click("PenButton")
+wait(0.5)
+local mark, line = box("PermitPlate/Agrees"), box("PermitPlate")
+assert(mark.x >= line.x and mark.x + mark.w <= line.x + line.w and mark.w > 0.9 * line.w, "the mark does not ring its line")
+
+-- The red book, opened from the blue one, lies beside it, so that shutting it does not seem to turn a page of the blue.
+local evidence = {PrivatePermit = box("PrivatePermit"), Plate = box("Plate"), Scale = box("Scale"), PaymentTray = box("PaymentTray")}
+click_when_ready("TillKey")
+wait(1)
+click_when_ready("GuideBook")
+click_when_ready("ToOffenses")
+await_ready("OffenseBook/Volume/Close")
+wait(0.5)
+clear_of("OffenseBook/Volume", {"RuleBook/Volume"})
+click("OffenseBook/Volume/Close")
+click_when_ready("RuleBook/Volume/Close")
+wait(0.5)
+
+-- Inspecting, it opens clear of the permit, the plate and the scale, the evidence that is picked.
+click_when_ready("InspectButton")
+await_ready("OffenseBook/Volume/Close")
+wait(0.5)
+clear_of("OffenseBook/Volume", evidence)
+click_when_ready("Plate")
+click("OffenseRow")
+-- The verdict may lie over the money for its moment, as it takes no taps.
+evidence.book, evidence.PaymentTray = box("OffenseBook/Volume"), nil
+verdict_clear_of(evidence)
+click_when_ready("OffenseBook/Volume/Close")
+wait(0.5)
+
+-- The handset picked up from the desk, to detain: every line of the papers is still in view, and the memo stays pinned.
+click_when_ready("DeskTransceiver")
+await_ready("DetainButton")
+assert(not visible("CloseMemo"), "the memo came out with the handset")
+uncovered("DetainButton", "/Handset/")
+clear_of("Handset", {"Plate", "Scale"})
+every_line_in_view()
+shot("detaining")
+click("DeskTransceiver")
+wait(1)
+assert(not visible("DetainButton"), "the handset was not put down")

@@ -283,15 +283,21 @@ TEST_F(InspectionTest, ACallDrainsWhenLetGoAndStartsAfreshForTheNextCar) {
 
 TEST_F(InspectionTest, ShuttingTheMemoStopsTheHandsetInMidSlide) {
     StartShift();
-    Player::Click(Find("DeskTransceiver"));
+    Player::Click(Find("PinnedMemo"));
+    RunSeconds(0.5f);
+    Player::Click(Find("HandsetButton"));
     RunSeconds(0.1f);
     Find<BossNoteWindow>("MemoWindow").CloseWindow();
     RunSeconds(1);
-    EXPECT_EQ(Find("Behind/Handset").GetTransform().LocalPosition(),
-              Find("HandsetAway").GetTransform().LocalPosition());
+    const Engine::Transform& handset = Find("Handset").GetTransform();
+    EXPECT_EQ(handset.LocalPosition(), Find("HandsetAway").GetTransform().LocalPosition());
 
+    // Picked up from the desk, it comes without the memo, and goes down again at a second press.
     TakeOutHandset();
-    EXPECT_EQ(Find("Behind/Handset").GetTransform().LocalPosition(), Find("HandsetOut").GetTransform().LocalPosition());
+    EXPECT_EQ(handset.LocalPosition(), Find("HandsetOut").GetTransform().LocalPosition());
+    EXPECT_FALSE(Find<BossNoteWindow>("MemoWindow").IsOpened());
+    TakeOutHandset();
+    EXPECT_EQ(handset.LocalPosition(), Find("HandsetAway").GetTransform().LocalPosition());
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ void HandTransceiver::Describe(Engine::Type<HandTransceiver>& type) {
         .Required("outcomeChannels", &Self::outcomeChannels)
         .Action("Open", &Self::Open)
         .Action("Close", &Self::Close)
+        .Action("ToggleOpen", &Self::ToggleOpen)
         .Action("TryEnableDetainButton", &Self::TryEnableDetainButton)
         .Action("DisableDetainButton", &Self::DisableDetainButton)
         .Action("StartDetain", &Self::StartDetain)

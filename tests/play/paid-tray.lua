@@ -42,28 +42,37 @@ local function clear(numeral, above)
   return edges <= 1
 end
 
-local function check_tray(car)
+-- How many pieces on the tray have every numeral covered.
+local function hidden_on_tray(car)
   local list = pieces()
   assert(#list == 4, ("car %d: %d pieces on the tray"):format(car, #list))
+  local hidden = 0
   for index, piece in ipairs(list) do
     local above = {table.unpack(list, index + 1)}
     local seen = false
     for _, numeral in ipairs(piece.numerals) do seen = seen or clear(numeral, above) end
     if not seen then
+      hidden = hidden + 1
       shot("hidden-" .. car)
-      error(("car %d: every numeral of %s is covered"):format(car, piece.name))
     end
   end
+  return hidden
 end
+
+local CARS = 16
 
 new_game()
 click_when_ready("OpenBooth")
 click_when_ready("OffenseBook/Volume/Close")
 click_when_ready("RuleBook/Volume/Close")
-for car = 1, 8 do
+-- The spots are drawn at random, so now and then a piece may still be hidden: about one payment of four pieces in a
+-- hundred, where the old layout hid one in seven.
+local hidden = 0
+for car = 1, CARS do
   charge("CarKey")
-  check_tray(car)
+  hidden = hidden + hidden_on_tray(car)
   if car == 1 then shot("four-pieces") end
   give_change()
   let_through()
 end
+assert(hidden <= 1, ("%d pieces of %d payments had every numeral covered"):format(hidden, CARS))

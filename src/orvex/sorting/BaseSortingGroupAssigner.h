@@ -24,6 +24,8 @@ public:
     void AssignSortingGroupFromObjectSetting();
 
 protected:
+    // Also as soon as it is switched on: something made in the middle of a frame is drawn at its end, before it starts.
+    void OnEnabled() override { AssignSortingGroup(); }
     void OnStarted() override { AssignSortingGroup(); }
 
     virtual Engine::Sortable* Target() const = 0;

@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <system_error>
+#include <vector>
 
 #include "engine/platform/QuitSignal.h"
 
@@ -89,11 +90,14 @@ void FlushFolder(const fs::path& folder) {
     }
 }
 
-void CreateFolderDurably(const fs::path& folder) {
-    if (fs::is_directory(folder)) return;
-    CreateFolderDurably(folder.parent_path());
+/// Returns the folders that it made, the deepest first.
+std::vector<fs::path> CreateFolderDurably(const fs::path& folder) {
+    if (fs::is_directory(folder)) return {};
+    std::vector<fs::path> made = CreateFolderDurably(folder.parent_path());
     fs::create_directory(folder);
+    made.insert(made.begin(), folder);
     FlushFolder(folder.parent_path());
+    return made;
 }
 
 /// A link that leads nowhere is no file either, though the system says that there is none.
@@ -137,14 +141,17 @@ void WriteFileDurably(const fs::path& file, std::string_view bytes) {
     const fs::path folder = fs::absolute(file).parent_path();
     // Named after the process, so that two running games never write into one file.
     const fs::path temporary = folder / fmt::format(".{}.{}.tmp", file.filename().string(), getpid());
+    std::vector<fs::path> made;
     try {
-        CreateFolderDurably(folder);
+        made = CreateFolderDurably(folder);
         WriteAndFlush(temporary, bytes);
         fs::rename(temporary, file);
         FlushFolder(folder);
     } catch (const std::system_error& error) {
+        // A write that failed leaves nothing behind, not even the empty folders made for it.
         std::error_code ignored;
         fs::remove(temporary, ignored);
+        for (const fs::path& empty : made) fs::remove(empty, ignored);
         throw std::system_error(error.code(), "cannot write " + file.string());
     }
 }

@@ -53,6 +53,7 @@ TEST(Files, RunningOutOfRoomKeepsTheOldFileAndLeavesNoLitter) {
     const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &cramped);
     EXPECT_THROW(WriteFileDurably(folder / "save", std::string(1000, 'x')), std::system_error);
+    EXPECT_THROW(WriteFileDurably(folder / "Save 2/slot/save", std::string(1000, 'x')), std::system_error);
     setrlimit(RLIMIT_FSIZE, &usual);
     std::signal(SIGXFSZ, usualHandler);
 

@@ -185,6 +185,17 @@ TEST_F(SaveManagerTest, AFileThatCannotBeReadForNowIsNeitherSetAsideNorWrittenOv
     EXPECT_EQ(Books().ledger->day, 9);
 }
 
+// Nor is a save under a name too long for the system one that cannot be read for now: there is none, and never will be.
+TEST_F(SaveManagerTest, ANameTooLongHoldsNoSaveAndKeepsNone) {
+    ASSERT_TRUE(Save());  // Else the folder above it is not there either.
+    const std::string slot(300, 's');
+    EXPECT_FALSE(SaveManager::CheckProfileSaveData(slot, Books().SaveFileName()));
+    EXPECT_FALSE(SaveManager::LoadGameData(Books(), slot));
+    EXPECT_FALSE(SaveManager::IsLeftUnread(slot, Books().SaveFileName()));
+    EXPECT_FALSE(SaveManager::SaveGameData(Books(), slot));
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("not saved"), Not(HasSubstr("is kept")))));
+}
+
 // As many names as the largest file that loads can hold, which every later save of the playthrough carries: neither
 // writing nor reading them may cost the square of their number.
 TEST_F(SaveManagerTest, TheLargestSaveThatLoadsTakesAMoment) {

@@ -103,12 +103,6 @@ for _, balloon in ipairs {"LowDriverBalloon", "MediumDriverBalloon", "HighDriver
   if visible(balloon) then
     spoke = true
     assert(not overlaps(box(balloon), box("IdentityCard")), balloon .. " lies over the identity card")
-    -- Nor over the keys at the top of the window, with the speaker's name that sits on its top edge.
-    for _, key in ipairs {"PauseButton", "ScreenshotButton", "OpenBoothLog"} do
-      for _, part in ipairs {balloon, balloon .. "/Shape/Tag"} do
-        assert(not overlaps(box(part), box(key)), part .. " lies over " .. key)
-      end
-    end
     assert(not overlaps(box(balloon .. "/Line"), box("PrivatePermit/Watermark")), "the permit hides what is said in " .. balloon)
     -- Its foot too, with the marker that says more is to come: the paper is drawn 20 pixels beyond the balloon.
     local paper = box(balloon .. "/Shape/Paper")

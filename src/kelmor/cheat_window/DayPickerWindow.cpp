@@ -1,16 +1,16 @@
 #include "kelmor/cheat_window/DayPickerWindow.h"
 
-#include <fmt/format.h>
-
+#include <string>
 #include <utility>
 
-#include "engine/localization/Localization.h"
 #include "engine/reflect/Type.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Dropdown.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "kelmor/gameplay/day/DaySO.h"
+#include "orvex/localization/LocTextHelper.h"
 #include "orvex/save_system/database/DatabaseRegistrySO.h"
+#include "orvex/utility/TextUtils.h"
 
 namespace Kelmor {
 
@@ -41,11 +41,10 @@ void DayPickerWindow::OnCloseWindow() {
 void DayPickerWindow::InitializeDropdownOptions() {
     if (std::exchange(hasInitialized, true)) return;
     const size_t dayCount = Orvex::DatabaseRegistrySO::GetAssetList<DaySO>().size();
-    const std::string& translated = Engine::Service<Engine::Localization>().Translate("Cheats/Day");
-    const std::string_view format = translated.empty() ? std::string_view("Day {day}") : std::string_view(translated);
+    const std::string format = Orvex::LocTextHelper("Cheats/Day").Text();
     std::vector<std::string> options;
     for (size_t day = 1; day <= dayCount; ++day)
-        options.push_back(fmt::format(fmt::runtime(format), fmt::arg("day", day)));
+        options.push_back(Orvex::TextUtils::Replace(format, "{day}", std::to_string(day)));
     dayDropdown->SetOptions(std::move(options));
 }
 

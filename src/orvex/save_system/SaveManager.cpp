@@ -46,11 +46,15 @@ fs::path FolderOf(std::string_view profileSlot) {
     return folder / RequirePlainName(profileSlot);
 }
 
-/// Only what is surely not there is not: a name in a folder that cannot be searched may still hold a save. One too long
-/// for the system never can.
+/// A name too long for the system can hold nothing; any other failure to look leaves it open.
+bool IsSurelyAbsent(const fs::file_status& status, const std::error_code& error) {
+    return status.type() == fs::file_type::not_found || error == std::errc::filename_too_long;
+}
+
+/// Only what is surely not there is not: a name in a folder that cannot be searched may still hold a save.
 bool Exists(const fs::path& path) {
     std::error_code error;
-    return fs::exists(path, error) || (error && error != std::errc::filename_too_long);
+    return !IsSurelyAbsent(fs::status(path, error), error);
 }
 
 void Remove(const fs::path& path) {
@@ -215,7 +219,7 @@ bool CheckProfileSaveData(std::string_view profileSlot, std::string_view fileNam
     const fs::path file = GetSavePath(profileSlot, fileName);
     std::error_code error;
     const fs::file_status status = fs::status(file, error);
-    if (status.type() == fs::file_type::not_found || error == std::errc::filename_too_long) return false;
+    if (IsSurelyAbsent(status, error)) return false;
     // Anything else in its place is read, so that it is refused as damaged and set aside; and what cannot even be
     // looked at, so that it is kept as it is.
     return !fs::is_regular_file(status) || fs::file_size(file, error) > 0;

@@ -22,9 +22,10 @@ assert(begun > 0 and #text("Ink/Writing") > begun + 60, "the page does not write
 assert(not visible("Decorate"))
 
 click("CloseDiary")
-wait(0.1)
-click("CloseDiary") -- The second press of a double click, which must not turn the page before the stickers are seen.
-assert(visible("Decorate"), "the stickers were passed by")
+wait(0.4)
+click("CloseDiary") -- The second press of a slow double click, which must not turn the page before the stickers are seen.
+wait(1)
+assert(visible("Decorate") and text("CloseDiary/Face/Label") == "Next day", "the stickers were passed by")
 local places = decorate()
 click("CloseDiary")
 listen_until("ReadMemo")

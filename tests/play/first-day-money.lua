@@ -56,8 +56,8 @@ assert(amount("Takings") == 25 + 25 + 40 + 40 + 65 + 25 + 25, "seven cars were n
 local earned = figure("SalaryLine") + figure("JossLine")
 
 click_when_ready("SummaryContinue")
-wait(0.1)
-click("SummaryContinue") -- The second press of a double click, which must not end the day before the shop is seen.
+wait(0.4)
+click("SummaryContinue") -- The second press of a slow double click, which must not end the day before the shop is seen.
 await_ready("Food for tomorrow")
 local savings = figure("SavingsLine")
 click("Food for tomorrow")

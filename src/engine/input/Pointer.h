@@ -13,7 +13,7 @@ namespace Engine {
 class Pointer {
 public:
     static constexpr float DRAG_THRESHOLD = 10;          // screen pixels
-    static constexpr float MULTI_CLICK_INTERVAL = 0.3f;  // unscaled seconds from press to press
+    static constexpr float MULTI_CLICK_INTERVAL = 0.5f;  // unscaled seconds from press to press
 
     /// Whether the pointer is over the object or one of its descendants.
     bool IsOver(const Object& object) const;

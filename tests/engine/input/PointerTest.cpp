@@ -80,7 +80,7 @@ TEST_F(PointerTest, CountsQuickClicksOfOneButtonOnOneObject) {
     Player::Click(Find("Note"));
     Player::Click(Find("Note"));
     Player::Click(Find("Note"), PointerButton::Right);
-    RunSeconds(0.4f);
+    RunSeconds(0.6f);
     Player::Click(Find("Note"));
     Player::Click(Find("Till"));
     Player::Click(Find("Note"));

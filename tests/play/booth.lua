@@ -32,8 +32,12 @@ wait(0.5)
 shot("feeding")
 assert(variable("CatFoodVar") == 1)
 
--- An empty boot.
+-- An empty boot neither beeps nor shows a beep.
 click("ScanButton")
+for _ = 1, 30 do
+  assert(not hears("fx/road/detector") and not visible("SomethingFound"), "an empty boot beeped")
+  wait(0.1)
+end
 await("Nothing in the boot")
 shot("empty-boot")
 
@@ -50,7 +54,11 @@ shot("leaving")
 await_car("HV")
 assert(visible("Barrier/Stop"))
 click("ScanButton")
-wait(1.3)
+-- The scanner beeps as it finds the goods, and says so where it is seen.
+wait(0.1)
+assert(hears("fx/road/detector"), "the scan found goods without a beep")
+assert(visible("Beep! Something in the boot"), "the beep is not seen")
+wait(1.2)
 shot("scanning")
 click_when_ready("BootOption")
 await_ready("TrunkItem")

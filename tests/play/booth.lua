@@ -32,8 +32,12 @@ wait(0.5)
 shot("feeding")
 assert(variable("CatFoodVar") == 1)
 
--- An empty boot.
+-- An empty boot neither beeps nor shows a beep.
 click("ScanButton")
+for _ = 1, 30 do
+  assert(not hears("fx/road/detector") and not visible("SomethingFound"), "an empty boot beeped")
+  wait(0.1)
+end
 await("Nothing in the boot")
 shot("empty-boot")
 
@@ -50,7 +54,11 @@ shot("leaving")
 await_car("HV")
 assert(visible("Barrier/Stop"))
 click("ScanButton")
-wait(1.3)
+-- The scanner beeps as it finds the goods, and says so where it is seen.
+wait(0.1)
+assert(hears("fx/road/detector"), "the scan found goods without a beep")
+assert(visible("Beep! Something in the boot"), "the beep is not seen")
+wait(1.2)
 shot("scanning")
 click_when_ready("BootOption")
 await_ready("TrunkItem")
@@ -63,8 +71,20 @@ await("CONFISCATED")
 await_ready("DetainOption")
 shot("confiscated")
 
+-- Detaining from beside the driver is the handset's call, as from the desk.
 click("DetainOption")
+await_ready("DetainButton")
+assert(not visible("Guards/Constable"), "the driver was taken before the call was made")
+-- The handset stays where the call was made on it, and says that it went through, until the finger is lifted.
+local standing = where("Handset/Case")
+hold("DetainButton", 2)
+assert(visible("Handset/Case"), "the handset went down under the call")
+local after = where("Handset/Case")
+assert(after.x == standing.x and after.y == standing.y, "the handset moved from under the call")
+assert(visible("ON HIS WAY"), "the handset does not say that the call went through")
+shot("called")
 await("Guards/Constable", 20)
+assert(not visible("DetainButton"), "the handset was not put down")
 wait(0.6)
 shot("guards")
 await("Detainee")

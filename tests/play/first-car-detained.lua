@@ -20,6 +20,8 @@ click_when_ready("TrunkItem")
 click_when_ready("Confiscation/Confiscate")
 await_ready("DetainOption")
 click("DetainOption")
+await_ready("DetainButton")
+hold("DetainButton", 2)
 -- Ten minutes on the wall clock are a few seconds of play once it runs.
 for _ = 1, 200 do
   if variable("CurrentDayTimeVar") - taught > 10 * 60 then break end

@@ -112,10 +112,12 @@ bool CarefulClerk::OfferFlyer() {
     });
 }
 
+// The option beside the driver brings up the handset, as the memo's button does; the call is made on it either way.
 bool CarefulClerk::CallConstable() {
-    if (controls.Press("DetainOption")) return true;
-    if (!controls.Press("PinnedMemo")) return false;
-    if (!controls.CanPress("DetainButton")) controls.Press("HandsetButton");
+    if (!controls.Press("DetainOption")) {
+        if (!controls.Press("PinnedMemo")) return false;
+        if (!controls.CanPress("DetainButton")) controls.Press("HandsetButton");
+    }
     if (controls.Await("DetainButton"))
         controls.HoldUntil("DetainButton", [this] { return !controls.IsUnlocked("DenyKey"); });
     return true;

@@ -72,6 +72,14 @@ float DailyConsumptionSO::GetTotalPrice() const {
     return total;
 }
 
+int DailyConsumptionSO::GetAmountTaken(const PlayerDataManager& player, const ItemSO& item) const {
+    int taken = 0;
+    for (const DailyConsumptionCharge& charge : GetCharges(player)) {
+        if (charge.coveredBy && charge.coveredBy->itemSO.Get() == &item) taken += charge.coveredBy->amount;
+    }
+    return taken;
+}
+
 void DailyConsumptionSO::RemoveAllConsumedItemFromPlayer(PlayerDataManager& player) const {
     for (const DailyConsumptionCharge& charge : GetCharges(player)) {
         if (charge.coveredBy) charge.coveredBy->RemoveItemFromPlayer(player);

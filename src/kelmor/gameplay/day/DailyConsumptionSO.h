@@ -60,6 +60,8 @@ public:
     std::vector<DailyConsumptionCharge> GetCharges(const PlayerDataManager& player) const;
     /// For the player of the running game.
     float GetTotalPrice() const;
+    /// How many of the item tonight's costs take from what the player holds.
+    int GetAmountTaken(const PlayerDataManager& player, const ItemSO& item) const;
     void RemoveAllConsumedItemFromPlayer(PlayerDataManager& player) const;
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/reflect/Type.h"
+#include "kelmor/gameplay/day/DailyConsumptionSO.h"
 #include "kelmor/gameplay/player/PlayerDataSO.h"
 #include "kelmor/gameplay/summary/ShopEntry.h"
 #include "kelmor/gameplay/summary/ShopItemSO.h"
@@ -69,8 +70,11 @@ std::vector<Engine::Ref<ShopItemSO>> ShopPanel::GetItemsOnOffer() const {
 void ShopPanel::ShowItem(ShopEntry& entry, ShopItemSO& item, float savings) {
     entry.SetItem(item, {this, [this, &item](bool isOn) { OnTogglePurchased(item, isOn); }});
     const bool isTicked = summaryData->HasPurchased(item);  // Then it stays available, so that it can be unticked.
+    // What tonight's costs take from the larder is gone tomorrow, though it is booked only as the accounts close.
+    const DailyConsumptionSO* costs = summaryData->dailyConsumption.Get();
+    const int taken = costs ? costs->GetAmountTaken(*playerDataSO->playerDataManager, item) : 0;
     entry.UpdateState(isTicked || savings >= static_cast<float>(item.price), isTicked,
-                      playerDataSO->GetItemAmount(&item) > 0);
+                      playerDataSO->GetItemAmount(&item) > taken);
 }
 
 }  // namespace Kelmor

@@ -30,9 +30,11 @@ GameConfigurationSO:
 DailyConsumptionSO:
   Nothing: []
   Suppers: [{itemData: [FoodTin, 2], price: 40}, {nameInSummaryTextHelper: Household/Coal, useItemSO: false, price: 25}]
+  Motors: [{itemData: [Motor, 1], price: 60}]
 DaySO:
   Plain:
   Busy: {customizeDailyConsumption: true, dailyConsumptionSO: Suppers, pamphletSOList: [Sell]}
+  Wearing: {customizeDailyConsumption: true, dailyConsumptionSO: Motors}
 PamphletSO: {Sell: {pamphletType: Gov}}
 MoneyObjectiveSO: {Bill: {titleLoc: Objective/Rent, duration: 1, targetMoney: 50}}
 ShopItemSO:
@@ -167,6 +169,20 @@ TEST_F(SummaryTest, TheShelvesFollowTheDayTheDeviceAndTheConditions) {
     Engine::Service<Engine::Screen>().SetMobile(true);
     Window().OpenShopPanel();
     EXPECT_THAT(Goods(), ElementsAre("Boots", "Motor"));
+}
+
+TEST_F(SummaryTest, TheShopDoesNotCountAsHeldWhatTonightsCostsTake) {
+    StartEvening(5, 0);
+    Playthrough().AddToInventory(Asset<ItemSO>("Motor"), 1, false);
+    Open("Wearing", Summarise("Wearing"));
+    Window().OpenShopPanel();
+    EXPECT_EQ(LinesUnder("Shelves").at(1), "Faster barrier motor Rb 60");
+
+    Window().CloseWindow();
+    Playthrough().AddToInventory(Asset<ItemSO>("Motor"), 1, false);
+    Open("Wearing", Summarise("Wearing"));
+    Window().OpenShopPanel();
+    EXPECT_EQ(LinesUnder("Shelves").at(1), "Faster barrier motor Rb 60 Have one");
 }
 
 TEST_F(SummaryTest, AFlyerCounterAppearsOnceItsFlyersHaveBeenOnOffer) {

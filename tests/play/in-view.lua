@@ -103,6 +103,10 @@ for _, balloon in ipairs {"LowDriverBalloon", "MediumDriverBalloon", "HighDriver
   if visible(balloon) then
     spoke = true
     assert(not overlaps(box(balloon), box("IdentityCard")), balloon .. " lies over the identity card")
+    -- Nor over the keys of the pause, the camera and the log, with the speaker's name on its top edge.
+    for _, part in ipairs {balloon .. "/Shape/Paper", balloon .. "/Shape/Tag"} do
+      clear_of(part, {"PauseButton", "ScreenshotButton", "OpenBoothLog"})
+    end
     assert(not overlaps(box(balloon .. "/Line"), box("PrivatePermit/Watermark")), "the permit hides what is said in " .. balloon)
     -- Its foot too, with the marker that says more is to come: the paper is drawn 20 pixels beyond the balloon.
     local paper = box(balloon .. "/Shape/Paper")
@@ -115,6 +119,8 @@ for _, balloon in ipairs {"LowDriverBalloon", "MediumDriverBalloon", "HighDriver
 end
 assert(spoke, "the driver says nothing while the papers are out")
 every_line_in_view()
+-- The keys at the top stay in view over the papers.
+for _, key in ipairs {"PauseButton", "ScreenshotButton", "OpenBoothLog"} do clear_of(key, {"IdentityCard", "PrivatePermit", "Scale"}) end
 
 local PAPERS = {"IdentityCard", "PrivatePermit", "PenButton", "Plate", "Scale"}
 local function verdict_clear_of(things)

@@ -159,10 +159,15 @@ click_when_ready("InspectButton")
 await_ready("OffenseBook/Volume/Close")
 wait(0.5)
 clear_of("OffenseBook/Volume", evidence)
+-- And off the identity card's lines and the pen; what to do next is said clear of them all, though it may touch the
+-- top of the money, as it takes no taps.
+clear_of("OffenseBook/Volume", {"IdName", "IdAddress", "IdCity", "IdBorn", "IdExpiry", "PenButton"})
+evidence.book, evidence.PaymentTray = box("OffenseBook/Volume"), nil
+clear_of("OffenseHint/Banner", evidence)
+clear_of("OffenseHint/Banner", PAPERS)
 click_when_ready("Plate")
 click("OffenseRow")
--- The verdict may lie over the money for its moment, as it takes no taps.
-evidence.book, evidence.PaymentTray = box("OffenseBook/Volume"), nil
+-- The verdict may lie over the money for its moment too.
 verdict_clear_of(evidence)
 click_when_ready("OffenseBook/Volume/Close")
 wait(0.5)

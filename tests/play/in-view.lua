@@ -107,6 +107,8 @@ for _, balloon in ipairs {"LowDriverBalloon", "MediumDriverBalloon", "HighDriver
     for _, part in ipairs {balloon .. "/Shape/Paper", balloon .. "/Shape/Tag"} do
       clear_of(part, {"PauseButton", "ScreenshotButton", "OpenBoothLog"})
     end
+    -- The paper, drawn beyond the balloon, and its tail keep off the permit, heading and all.
+    for _, part in ipairs {balloon .. "/Shape/Paper", balloon .. "/Shape/Tail"} do clear_of(part, {"PrivatePermit/Watermark"}) end
     assert(not overlaps(box(balloon .. "/Line"), box("PrivatePermit/Watermark")), "the permit hides what is said in " .. balloon)
     -- Its foot too, with the marker that says more is to come: the paper is drawn 20 pixels beyond the balloon.
     local paper = box(balloon .. "/Shape/Paper")

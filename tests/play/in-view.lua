@@ -145,6 +145,13 @@ assert(mark.x >= line.x and mark.x + mark.w <= line.x + line.w and mark.w > 0.9 
 
 -- The red book, opened from the blue one, lies beside it, so that shutting it does not seem to turn a page of the blue.
 local evidence = {PrivatePermit = box("PrivatePermit"), Plate = box("Plate"), Scale = box("Scale"), PaymentTray = box("PaymentTray")}
+-- With the till open over the desk's guide, the till's own key for it is in view and opens it.
+uncovered("GuideKey", "/GuideKey")
+shot("till")
+click("GuideKey")
+await_ready("RuleBook/Volume/Close")
+click("RuleBook/Volume/Close")
+wait(0.5)
 click_when_ready("TillKey")
 wait(1)
 click_when_ready("GuideBook")

@@ -103,6 +103,12 @@ for _, balloon in ipairs {"LowDriverBalloon", "MediumDriverBalloon", "HighDriver
   if visible(balloon) then
     spoke = true
     assert(not overlaps(box(balloon), box("IdentityCard")), balloon .. " lies over the identity card")
+    -- Nor over the keys of the pause, the camera and the log, with the speaker's name on its top edge.
+    for _, part in ipairs {balloon .. "/Shape/Paper", balloon .. "/Shape/Tag"} do
+      clear_of(part, {"PauseButton", "ScreenshotButton", "OpenBoothLog"})
+    end
+    -- The paper, drawn beyond the balloon, and its tail keep off the permit, heading and all.
+    for _, part in ipairs {balloon .. "/Shape/Paper", balloon .. "/Shape/Tail"} do clear_of(part, {"PrivatePermit/Watermark"}) end
     assert(not overlaps(box(balloon .. "/Line"), box("PrivatePermit/Watermark")), "the permit hides what is said in " .. balloon)
     -- Its foot too, with the marker that says more is to come: the paper is drawn 20 pixels beyond the balloon.
     local paper = box(balloon .. "/Shape/Paper")
@@ -115,6 +121,8 @@ for _, balloon in ipairs {"LowDriverBalloon", "MediumDriverBalloon", "HighDriver
 end
 assert(spoke, "the driver says nothing while the papers are out")
 every_line_in_view()
+-- The keys at the top stay in view over the papers.
+for _, key in ipairs {"PauseButton", "ScreenshotButton", "OpenBoothLog"} do clear_of(key, {"IdentityCard", "PrivatePermit", "Scale"}) end
 
 local PAPERS = {"IdentityCard", "PrivatePermit", "PenButton", "Plate", "Scale"}
 local function verdict_clear_of(things)
@@ -137,6 +145,13 @@ assert(mark.x >= line.x and mark.x + mark.w <= line.x + line.w and mark.w > 0.9 
 
 -- The red book, opened from the blue one, lies beside it, so that shutting it does not seem to turn a page of the blue.
 local evidence = {PrivatePermit = box("PrivatePermit"), Plate = box("Plate"), Scale = box("Scale"), PaymentTray = box("PaymentTray")}
+-- With the till open over the desk's guide, the till's own key for it is in view and opens it.
+uncovered("GuideKey", "/GuideKey")
+shot("till")
+click("GuideKey")
+await_ready("RuleBook/Volume/Close")
+click("RuleBook/Volume/Close")
+wait(0.5)
 click_when_ready("TillKey")
 wait(1)
 click_when_ready("GuideBook")
@@ -153,10 +168,15 @@ click_when_ready("InspectButton")
 await_ready("OffenseBook/Volume/Close")
 wait(0.5)
 clear_of("OffenseBook/Volume", evidence)
+-- And off the identity card's lines and the pen; what to do next is said clear of them all, though it may touch the
+-- top of the money, as it takes no taps.
+clear_of("OffenseBook/Volume", {"IdName", "IdAddress", "IdCity", "IdBorn", "IdExpiry", "PenButton"})
+evidence.book, evidence.PaymentTray = box("OffenseBook/Volume"), nil
+clear_of("OffenseHint/Banner", evidence)
+clear_of("OffenseHint/Banner", PAPERS)
 click_when_ready("Plate")
 click("OffenseRow")
--- The verdict may lie over the money for its moment, as it takes no taps.
-evidence.book, evidence.PaymentTray = box("OffenseBook/Volume"), nil
+-- The verdict may lie over the money for its moment too.
 verdict_clear_of(evidence)
 click_when_ready("OffenseBook/Volume/Close")
 wait(0.5)

@@ -104,6 +104,16 @@ TEST_F(ButtonTest, ClicksOnlyWithTheLeftButtonAndOnlyWhenNothingLocksIt) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(ButtonTest, OneThatChangesAsItIsClickedTakesTheFirstOfEachPairOfQuickPresses) {
+    for (const bool repeated : {true, false}) {
+        button->takesRepeatedClicks = repeated;
+        clicks = 0;
+        for (int press = 0; press < 5; ++press) Player::Click(CENTER);
+        EXPECT_EQ(clicks, repeated ? 5 : 3) << "taking repeated clicks: " << repeated;
+        RunSeconds(1);
+    }
+}
+
 TEST_F(ButtonTest, AForcedLookLastsUntilTheNextChangeAndAKeptOneUntilReleased) {
     button->ForceLook(ControlState::Pressed);
     EXPECT_EQ(Find<Image>("Go").StateTint(), (Color{1, 0, 0, 1}));

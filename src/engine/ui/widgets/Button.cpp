@@ -18,7 +18,7 @@ void Button::Click() {
 }
 
 void Button::OnPointerClick(PointerEvent& event) {
-    if (event.IsLeftButton() && (takesRepeatedClicks || event.clickCount <= 1)) Click();
+    if (event.IsLeftButton() && (takesRepeatedClicks || event.clickCount % 2 == 1)) Click();
 }
 
 }  // namespace Engine

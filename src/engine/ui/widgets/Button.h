@@ -13,8 +13,8 @@ public:
     void Click();
 
     WiredEvent onClick;
-    /// Whether the later presses of a quick series (a double click) are clicks too. A button whose meaning changes as
-    /// it is clicked takes only the first, so that a double click does not do both.
+    /// Whether every press of a quick series (a double click) is a click. A button whose meaning changes as it is
+    /// clicked takes the first of each pair, so that a double click does not do both, and quick taps still go on.
     bool takesRepeatedClicks = true;
 
 protected:

@@ -90,7 +90,7 @@ TEST_F(CarContentTest, AVisitorKeepsHisPlateUnlessItIsDrawnForTheCityOfTheVisit)
 
 // The pool deals its faces out once each before any comes again, so a face with a name of its own gives a day of
 // drivers and passengers who are never namesakes.
-TEST_F(CarContentTest, EveryFaceOfTheRoadKeepsANameThatNoOtherHas) {
+TEST_F(CarContentTest, EveryFaceOfTheRoadKeepsANameThatNoOtherHasAndOneBirthdayAndHand) {
     LoadScene(
         "- {name: Tables, LookupTableLoader: {globalLookupTableSO: GlobalLookupTables, "
         "defaultLookupTableConfigSO: DefaultTables}}");
@@ -101,9 +101,14 @@ TEST_F(CarContentTest, EveryFaceOfTheRoadKeepsANameThatNoOtherHas) {
     std::map<std::string, std::string> names;
     for (const auto& driver : pool) {
         const DriverSO& person = *driver;
-        const std::string name = person.GetCitizenData(visit, 1)->GetTextData(DocumentDataType::CitizenName);
+        const auto first = person.GetCitizenData(visit, 1), later = person.GetCitizenData(visit, 5);
+        const std::string name = first->GetTextData(DocumentDataType::CitizenName);
         SCOPED_TRACE(name);
-        EXPECT_EQ(person.GetCitizenData(visit, 5)->GetTextData(DocumentDataType::CitizenName), name);
+        // Met again on another day, a face's card says the same of it.
+        EXPECT_EQ(later->GetTextData(DocumentDataType::CitizenName), name);
+        EXPECT_EQ(later->GetTextData(DocumentDataType::CitizenDoB), first->GetTextData(DocumentDataType::CitizenDoB));
+        EXPECT_EQ(later->GetImageData(DocumentDataType::CitizenSign),
+                  first->GetImageData(DocumentDataType::CitizenSign));
         EXPECT_TRUE(names.emplace(name.substr(0, name.find(' ')), name).second) << "a first name twice";
     }
     EXPECT_EQ(names.size(), pool.size());

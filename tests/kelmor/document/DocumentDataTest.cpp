@@ -56,7 +56,9 @@ TEST_F(DocumentDataTest, TheIdNumberIsAreaDigitsAndBirthday) {
 }
 
 TEST_F(DocumentDataTest, AFixedDayIsCutToTheMonthThatIsDrawn) {
-    SetCard("randomizeBirthDate: false, birthDate: 31, randomizeExpired: false, expiredYear: '2001', expiredDay: 31");
+    SetCard(
+        "randomizeBirthMonth: true, randomizeBirthDate: false, birthDate: 31, "
+        "randomizeExpired: false, expiredYear: '2001', expiredDay: 31");
     std::set<std::string> dates;
     for (int visit = 0; visit < 200; ++visit) dates.insert({Draw(CitizenDoB), Draw(CitizenExpiryDate)});
     for (const char* date : {"28/02/1931 00:00:00", "31/03/1931 00:00:00", "30/06/2001 00:00:00"}) {

@@ -45,6 +45,7 @@ void HandTransceiver::Describe(Engine::Type<HandTransceiver>& type) {
         .Action("Open", &Self::Open)
         .Action("Close", &Self::Close)
         .Action("ToggleOpen", &Self::ToggleOpen)
+        .Action("PutDown", &Self::PutDown)
         .Action("TryEnableDetainButton", &Self::TryEnableDetainButton)
         .Action("DisableDetainButton", &Self::DisableDetainButton)
         .Action("StartDetain", &Self::StartDetain)

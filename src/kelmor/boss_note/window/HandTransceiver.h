@@ -36,6 +36,10 @@ public:
     void Open() { StartSlide(true); }
     void Close() { StartSlide(false); }
     void ToggleOpen() { StartSlide(!isOpened); }
+    /// Closes it when it is up; one lying down is left alone, without the sound of being put down.
+    void PutDown() {
+        if (isOpened) Close();
+    }
     void CloseNoTransition();
 
     // A call can be made from when a car reaches the barrier until its fate is decided.
